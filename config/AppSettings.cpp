@@ -1,0 +1,95 @@
+#include "config/AppSettings.h"
+
+namespace {
+const QString FirstRunKey = QStringLiteral("FirstRun");
+const QString RunHiddenKey = QStringLiteral("RunHidden");
+const QString AutoCleanupKey = QStringLiteral("AutoCleanup");
+const QString SilentAutoCleanupKey = QStringLiteral("SilentAutoCleanup");
+const QString LastCleanupFolderKey = QStringLiteral("LastCleanupFolder");
+const QString RulesArray = QStringLiteral("rules");
+const QString RuleKey = QStringLiteral("rule");
+} // namespace
+
+AppSettings::AppSettings()
+    : QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Brisklo"))
+{}
+
+bool AppSettings::firstRun() const
+{
+    return value(FirstRunKey, true).toBool();
+}
+
+void AppSettings::setFirstRun(bool on)
+{
+    setValue(FirstRunKey, on);
+}
+
+bool AppSettings::runHidden() const
+{
+    return value(RunHiddenKey, true).toBool();
+}
+
+void AppSettings::setRunHidden(bool on)
+{
+    setValue(RunHiddenKey, on);
+}
+
+bool AppSettings::autoCleanup() const
+{
+    return value(AutoCleanupKey, true).toBool();
+}
+
+void AppSettings::setAutoCleanup(bool on)
+{
+    setValue(AutoCleanupKey, on);
+}
+
+bool AppSettings::silentAutoCleanup() const
+{
+    return value(SilentAutoCleanupKey, true).toBool();
+}
+
+void AppSettings::setSilentAutoCleanup(bool on)
+{
+    setValue(SilentAutoCleanupKey, on);
+}
+
+QString AppSettings::lastCleanupFolder() const
+{
+    return value(LastCleanupFolderKey).toString();
+}
+
+void AppSettings::setLastCleanupFolder(const QString &folder)
+{
+    setValue(LastCleanupFolderKey, folder);
+}
+
+QStringList DefaultCleanupRules()
+{
+    return {QStringLiteral(".Spotlight-V100"), QStringLiteral(".Trashes"),
+            QStringLiteral(".fseventsd"),      QStringLiteral("._*"),
+            QStringLiteral("thumbs.db"),       QStringLiteral(".ds_store")};
+}
+
+QStringList ReadCleanupRules()
+{
+    AppSettings settings;
+    QStringList rules;
+    const int count = settings.beginReadArray(RulesArray);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        rules.append(settings.value(RuleKey).toString());
+    }
+    settings.endArray();
+    return rules.isEmpty() ? DefaultCleanupRules() : rules;
+}
+
+void WriteCleanupRules(QSettings &settings, const QStringList &rules)
+{
+    settings.beginWriteArray(RulesArray);
+    for (int i = 0; i < rules.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(RuleKey, rules.at(i));
+    }
+    settings.endArray();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSettings>
+#include <QStringList>
+
+// The program's settings store. Nothing is cached: every reader or writer creates its own
+// short-lived AppSettings for one sequence of reads or writes, on whatever thread it runs.
+class AppSettings : public QSettings
+{
+public:
+    AppSettings();
+
+    bool firstRun() const;
+    void setFirstRun(bool on);
+    bool runHidden() const;
+    void setRunHidden(bool on);
+    bool autoCleanup() const;
+    void setAutoCleanup(bool on);
+    bool silentAutoCleanup() const;
+    void setSilentAutoCleanup(bool on);
+    QString lastCleanupFolder() const;
+    void setLastCleanupFolder(const QString &folder);
+};
+
+// The rules used when the stored list is empty or absent; never written back by a reader.
+QStringList DefaultCleanupRules();
+
+// The stored rule list in user order, or the defaults when none is stored.
+QStringList ReadCleanupRules();
+void WriteCleanupRules(QSettings &settings, const QStringList &rules);

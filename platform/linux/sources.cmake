@@ -1,0 +1,3 @@
+set(PLATFORM_SOURCES
+    linux/StartupEntryLinux.cpp
+)

@@ -1,0 +1,35 @@
+# Shared by run.sh and test.sh: installs the packages Brisklo needs on Debian 12 and builds it.
+set -euo pipefail
+SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
+
+# Build tools and Qt 6, the drive probing library, and what the tests use: a virtual X server
+# with a notification area, ext4 and exFAT images for real mounts.
+PACKAGES=(
+    build-essential cmake ninja-build ccache pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
+    xvfb xauth trayer e2fsprogs exfatprogs exfat-fuse util-linux
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build() {
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "$@"
+    cmake --build "$BUILD_DIR" --parallel
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what Brisklo needs, builds it and starts it in the current desktop session.
+source "$(dirname "$0")/common.sh"
+install_packages
+build -DBUILD_TESTING=OFF
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<MSG
+Brisklo is built ($BUILD_DIR/brisklo) but cannot start here: it is a desktop program and
+needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set). Run this command again
+from a terminal inside your desktop. To see its windows without a display, run
+    $BUILD_DIR/brisklo-render renders/
+MSG
+    exit 1
+fi
+exec "$BUILD_DIR/brisklo"

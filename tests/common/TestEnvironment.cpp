@@ -1,0 +1,26 @@
+#include "tests/common/TestEnvironment.h"
+
+#include <QDir>
+#include <QSettings>
+
+TestEnvironment::TestEnvironment()
+{
+    QDir(root.path()).mkpath(QStringLiteral(".config"));
+    QDir(root.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", root.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome());
+}
+
+QString TestEnvironment::configHome() const
+{
+    return root.filePath(QStringLiteral(".config"));
+}
+
+void TestEnvironment::clearSettings() const
+{
+    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Brisklo")).clear();
+}

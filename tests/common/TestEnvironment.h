@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A private home for one test program: HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR and the
+// settings store all point into a temporary folder that is removed afterwards. Create it
+// before anything reads a setting (first thing in initTestCase()).
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+
+    QString home() const { return root.path(); }
+    QString configHome() const;
+    // Removes every stored setting, as on a machine where the program never ran.
+    void clearSettings() const;
+
+private:
+    QTemporaryDir root;
+};
