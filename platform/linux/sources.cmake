@@ -1,3 +1,7 @@
 set(PLATFORM_SOURCES
     linux/StartupEntryLinux.cpp
+    linux/VolumeLinux.cpp
 )
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BLKID REQUIRED IMPORTED_TARGET blkid)
+set(PLATFORM_LIBRARIES PkgConfig::BLKID)
