@@ -6,6 +6,7 @@ const QString RunHiddenKey = QStringLiteral("RunHidden");
 const QString AutoCleanupKey = QStringLiteral("AutoCleanup");
 const QString SilentAutoCleanupKey = QStringLiteral("SilentAutoCleanup");
 const QString LastCleanupFolderKey = QStringLiteral("LastCleanupFolder");
+const QString SiteHostKey = QStringLiteral("SiteHost");
 const QString RulesArray = QStringLiteral("rules");
 const QString RuleKey = QStringLiteral("rule");
 } // namespace
@@ -62,6 +63,21 @@ QString AppSettings::lastCleanupFolder() const
 void AppSettings::setLastCleanupFolder(const QString &folder)
 {
     setValue(LastCleanupFolderKey, folder);
+}
+
+QString AppSettings::siteHost() const
+{
+    return value(SiteHostKey, DefaultSiteHost()).toString();
+}
+
+void AppSettings::setSiteHost(const QString &host)
+{
+    setValue(SiteHostKey, host);
+}
+
+QString DefaultSiteHost()
+{
+    return QStringLiteral("www.tarnwick.com");
 }
 
 QStringList DefaultCleanupRules()

@@ -20,7 +20,13 @@ public:
     void setSilentAutoCleanup(bool on);
     QString lastCleanupFolder() const;
     void setLastCleanupFolder(const QString &folder);
+    // The maker's web site as host[:port]; every web address of the program is built from it.
+    QString siteHost() const;
+    void setSiteHost(const QString &host);
 };
+
+// The maker's web site when none is configured.
+QString DefaultSiteHost();
 
 // The rules used when the stored list is empty or absent; never written back by a reader.
 QStringList DefaultCleanupRules();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QTimer>
+
+// While it exists, every message box that becomes the active modal window is recorded and
+// closed as if the user pressed Escape, so code that runs a modal box can run in a test.
+class MessageBoxCatcher : public QObject
+{
+public:
+    struct Box
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        Qt::TextFormat textFormat;
+        QWidget *parent;
+    };
+
+    MessageBoxCatcher();
+
+    QList<Box> boxes;
+
+private:
+    void closeActiveBox();
+
+    QTimer poll;
+};

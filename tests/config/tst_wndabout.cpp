@@ -1,0 +1,115 @@
+#include "config/AppSettings.h"
+#include "config/wndAbout.h"
+#include "tests/common/BrowserStandIn.h"
+#include "tests/common/HttpTestServer.h"
+#include "tests/common/MessageBoxCatcher.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+// Marks every text asked for in the About dialog's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "wndAbout") != 0)
+            return {};
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+template<typename T>
+T *Child(const QWidget &dialog, const char *name)
+{
+    T *child = dialog.findChild<T *>(name);
+    Q_ASSERT(child);
+    return child;
+}
+} // namespace
+
+class tst_wndAbout : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env->clearSettings(); }
+
+    void formShowsNameVersionAndDate()
+    {
+        wndAbout dialog;
+        QCOMPARE(dialog.minimumSize(), QSize(409, 315));
+        QCOMPARE(dialog.maximumSize(), QSize(409, 315));
+        QCOMPARE(dialog.windowTitle(), QString("About"));
+        QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), QString("Brisklo"));
+        QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
+        QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), QString("07/05/2009"));
+        QCOMPARE(Child<QPushButton>(dialog, "btnCheckUpdates")->geometry(),
+                 QRect(292, 188, 109, 23));
+        QCOMPARE(Child<QLabel>(dialog, "label_10")->geometry(), QRect(8, 128, 393, 53));
+
+        QWidget *focus = Child<QWidget>(dialog, "btnHomepage");
+        QStringList tabOrder;
+        for (int i = 0; i < 4; ++i, focus = focus->nextInFocusChain())
+            tabOrder << focus->objectName();
+        QCOMPARE(tabOrder, QStringList({"btnHomepage", "btnSendFeedback", "btnCheckUpdates",
+                                        "cancelButton"}));
+    }
+
+    void versionAndDateStayUntranslated()
+    {
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        wndAbout dialog;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog.windowTitle(), QString("[About]"));
+        QCOMPARE(Child<QLabel>(dialog, "label_4")->text(), QString("[Released]"));
+        QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
+        QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), QString("07/05/2009"));
+    }
+
+    void linksOpenTheMakersPages()
+    {
+        AppSettings().setSiteHost("127.0.0.1:8080");
+        BrowserStandIn browser;
+        wndAbout dialog;
+        Child<QPushButton>(dialog, "btnHomepage")->click();
+        Child<QPushButton>(dialog, "btnSendFeedback")->click();
+        emit Child<QLabel>(dialog, "label_10")->linkActivated("#");
+        QCOMPARE(browser.opened, QList<QUrl>({QUrl("http://127.0.0.1:8080/brisklo/"),
+                                              QUrl("http://127.0.0.1:8080/feedback.php"),
+                                              QUrl("http://127.0.0.1:8080/brisklo/")}));
+    }
+
+    void closingWithACheckPendingLeavesNothingBehind()
+    {
+        HttpTestServer server;
+        server.stayQuiet();
+        AppSettings().setSiteHost(server.authority());
+        MessageBoxCatcher catcher;
+        auto dialog = std::make_unique<wndAbout>();
+        dialog->show();
+        Child<QPushButton>(*dialog, "btnCheckUpdates")->click();
+        QTRY_COMPARE(server.requests.size(), 1);
+
+        Child<QPushButton>(*dialog, "cancelButton")->click();
+        dialog.reset();
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        // The request is abandoned, and nobody reports the abandonment.
+        QTRY_COMPARE(server.droppedByClient, 1);
+        QTest::qWait(100);
+        QVERIFY(catcher.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_wndAbout)
+#include "tst_wndabout.moc"
