@@ -1,11 +1,22 @@
+#include "app/SingleInstanceGuard.h"
+#include "config/AppSettings.h"
 #include "shell/wndBrisklo.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    SingleInstanceGuard instance;
+    if (!instance.acquire())
+        return 0;
+
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     wndBrisklo window;
-    window.show();
+    AppSettings settings;
+    // The window stays hidden only where the notification area can bring it back.
+    const bool stayHidden = settings.runHidden() && !settings.firstRun() &&
+                            QSystemTrayIcon::isSystemTrayAvailable();
+    window.setVisible(!stayHidden);
     return app.exec();
 }
