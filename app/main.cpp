@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop find the installed entry and its icon for our windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brisklo"));
     wndBrisklo window;
     AppSettings settings;
     // The window stays hidden only where the notification area can bring it back.
