@@ -1,6 +1,7 @@
 // brisklo-render [FOLDER]: draws every window of Brisklo into FOLDER (default "renders") as
 // PNG files, on the offscreen platform, so anyone can see what a user sees without a display.
 #include "config/AppSettings.h"
+#include "config/wndAbout.h"
 #include "config/wndOptions.h"
 #include "shell/wndBrisklo.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
 
     const std::vector<WindowRender> renders = {
         {QStringLiteral("options.png"), dialog<wndOptions>},
+        {QStringLiteral("about.png"), dialog<wndAbout>},
     };
 
     QDir().mkpath(folder);
