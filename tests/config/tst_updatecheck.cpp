@@ -3,6 +3,7 @@
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/MessageBoxCatcher.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestTranslator.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -153,6 +154,25 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QTest::qWait(200);
         QCOMPARE(catcher.boxes.size(), 1);
+    }
+
+    void titlesAndCurrentTextUseTheOwnersTranslation()
+    {
+        const TestTranslator translator("wndAbout", TestTranslator::mark);
+        MessageBoxCatcher catcher;
+        wndAbout dialog;
+        const QByteArray responses[] = {Ok("1.0"), Ok("2.0"),
+                                        HttpTestServer::response(404, "Not Found", "")};
+        for (qsizetype answered = 0; answered < 3; ++answered) {
+            server->answerWith(responses[answered]);
+            clickCheck(dialog);
+            QTRY_COMPARE(catcher.boxes.size(), answered + 1);
+        }
+        QCOMPARE(catcher.boxes.at(0).title, "[New Version Check]");
+        QCOMPARE(catcher.boxes.at(0).text, TestTranslator::mark(Current));
+        QCOMPARE(catcher.boxes.at(1).title, "[New Version Check]");
+        QCOMPARE(catcher.boxes.at(1).text, NewVersion + "2.0");
+        QCOMPARE(catcher.boxes.at(2).title, "[Warning]");
     }
 
     void aCheckAfterAnAnswerStartsAfresh()

@@ -1,27 +1,11 @@
 #include "config/AppSettings.h"
 #include "config/WebAddresses.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestTranslator.h"
 
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-// Moves the pages opened by wndAbout to another host and records every context asked for.
-class RecordingTranslator : public QTranslator
-{
-public:
-    mutable QByteArrayList contexts;
-
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        contexts.append(context);
-        if (qstrcmp(context, "wndAbout") != 0)
-            return {};
-        return QString::fromUtf8(sourceText).replace("www.tarnwick.com", "www.tarnwick.de");
-    }
-    bool isEmpty() const override { return false; }
-};
-
 QStringList AllAddresses()
 {
     return {VersionFileUrl().toString(), HelpPageUrl("wndBrisklo").toString(),
@@ -78,17 +62,22 @@ private slots:
 
     void pagesPassThroughTheOpenersTranslation()
     {
-        RecordingTranslator translator;
-        QCoreApplication::installTranslator(&translator);
-        const QUrl home = HomePageUrl("wndAbout");
-        const QUrl help = HelpPageUrl("wndBrisklo");
-        const QUrl versionFile = VersionFileUrl();
-        QCoreApplication::removeTranslator(&translator);
+        QUrl home, help, versionFile;
+        QByteArrayList contexts;
+        {
+            TestTranslator translator("wndAbout", [](const QString &text) {
+                return QString(text).replace("www.tarnwick.com", "www.tarnwick.de");
+            });
+            home = HomePageUrl("wndAbout");
+            help = HelpPageUrl("wndBrisklo");
+            versionFile = VersionFileUrl();
+            contexts = translator.contextsAsked;
+        }
 
         QCOMPARE(home, QUrl("http://www.tarnwick.de/brisklo/"));
         QCOMPARE(help, QUrl("http://www.tarnwick.com/brisklo/help.php"));
         QCOMPARE(versionFile, QUrl("http://www.tarnwick.com/brisklo/ver.ver"));
-        QCOMPARE(translator.contexts, QByteArrayList({"wndAbout", "wndBrisklo"}));
+        QCOMPARE(contexts, QByteArrayList({"wndAbout", "wndBrisklo"}));
     }
 };
 

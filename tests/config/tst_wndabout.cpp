@@ -4,27 +4,14 @@
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/MessageBoxCatcher.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestTranslator.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-// Marks every text asked for in the About dialog's context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "wndAbout") != 0)
-            return {};
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-};
-
 template<typename T>
 T *Child(const QWidget &dialog, const char *name)
 {
@@ -67,10 +54,8 @@ private slots:
 
     void versionAndDateStayUntranslated()
     {
-        MarkingTranslator translator;
-        QCoreApplication::installTranslator(&translator);
+        const TestTranslator translator("wndAbout", TestTranslator::mark);
         wndAbout dialog;
-        QCoreApplication::removeTranslator(&translator);
         QCOMPARE(dialog.windowTitle(), QString("[About]"));
         QCOMPARE(Child<QLabel>(dialog, "label_4")->text(), QString("[Released]"));
         QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
