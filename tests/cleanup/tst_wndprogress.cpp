@@ -1,11 +1,12 @@
 #include "cleanup/wndProgress.h"
 #include "platform/Volume.h"
 #include "tests/common/LoopMountedImage.h"
-#include "tests/common/MessageBoxAnswer.h"
+#include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -167,12 +168,18 @@ private slots:
             else
                 dialog.close();
         });
-        const MessageBoxAnswer question(answer);
+        QString title, text;
+        QMessageBox::StandardButtons buttons;
+        whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            box->button(answer)->click();
+        });
         QCOMPARE(dialog.StartCleanup(false), result);
-        QVERIFY(question.answered());
-        QCOMPARE(question.title(), "Brisklo");
-        QCOMPARE(question.text(), "Are you sure you want to abort cleanup process?");
-        QCOMPARE(question.buttons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(title, "Brisklo");
+        QCOMPARE(text, "Are you sure you want to abort cleanup process?");
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     }
 
     void rejectWithoutRunningWorkerDoesNothing()
@@ -199,7 +206,8 @@ private slots:
             dialog.targets = {CleanupTarget(path("big"), "Folder"),
                               CleanupTarget(path("big"), "Folder")};
             QTimer::singleShot(0, &dialog, &wndProgress::reject);
-            const MessageBoxAnswer question(QMessageBox::Yes);
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
             QCOMPARE(dialog.StartCleanup(false), int(QDialog::Rejected));
         }
         const qsizetype left = filesBelow(path("big"));
