@@ -3,6 +3,7 @@
 #include "config/AppSettings.h"
 #include "config/wndOptions.h"
 #include "shell/wndBrisklo.h"
+#include "tools/render/CleanupRenders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
 
     const std::vector<WindowRender> renders = {
         {QStringLiteral("options.png"), dialog<wndOptions>},
+        {QStringLiteral("progress.png"), progressMidCleanup},
+        {QStringLiteral("results.png"), resultsOfDriveAndFolder},
     };
 
     QDir().mkpath(folder);
