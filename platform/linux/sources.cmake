@@ -1,4 +1,5 @@
 set(PLATFORM_SOURCES
+    linux/FileTreeLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/VolumeLinux.cpp
 )

@@ -4,6 +4,7 @@
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
 #include "shell/wndBrisklo.h"
+#include "tools/render/CleanupRenders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
 
     const std::vector<WindowRender> renders = {
         {QStringLiteral("options.png"), dialog<wndOptions>},
+        {QStringLiteral("progress.png"), progressMidCleanup},
+        {QStringLiteral("results.png"), resultsOfDriveAndFolder},
         {QStringLiteral("about.png"), dialog<wndAbout>},
     };
 
