@@ -1,11 +1,15 @@
 #include "shell/wndBrisklo.h"
 
 #include "config/AppSettings.h"
+#include "config/VersionCheck.h"
+#include "config/WebAddresses.h"
+#include "config/wndAbout.h"
 #include "config/wndOptions.h"
 #include "ui_wndBrisklo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QScreen>
 
@@ -16,6 +20,7 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     ui->setupUi(this);
     connectForm();
     centreOnScreen();
+    connect(&updateClient, &UpdateClient::done, this, &wndBrisklo::OnVersionRead);
 
     openAction = new QAction(tr("&Open"), this);
     connect(openAction, &QAction::triggered, this, &wndBrisklo::showUI);
@@ -147,10 +152,24 @@ void wndBrisklo::OnOptions()
     options.exec();
 }
 
-void wndBrisklo::OnCheckForUpdates() {}
+void wndBrisklo::OnCheckForUpdates()
+{
+    ui->statusBar->showMessage(tr("Checking for updates"));
+    updateClient.requestVersion();
+}
 
-void wndBrisklo::OnOnlineHelp() {}
+void wndBrisklo::OnOnlineHelp()
+{
+    QDesktopServices::openUrl(HelpPageUrl("wndBrisklo"));
+}
 
-void wndBrisklo::OnAbout() {}
+void wndBrisklo::OnAbout()
+{
+    wndAbout about(this);
+    about.exec();
+}
 
-void wndBrisklo::OnVersionRead(bool) {}
+void wndBrisklo::OnVersionRead(bool bErr)
+{
+    ShowVersionAnswer(this, updateClient, bErr);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/UpdateClient.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -49,6 +51,7 @@ private:
     void hideToTray();
 
     std::unique_ptr<Ui::wndBriskloClass> ui;
+    UpdateClient updateClient;
     QStringList knownDrives;
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

@@ -1,6 +1,9 @@
 #include "config/AppSettings.h"
 #include "config/wndOptions.h"
 #include "shell/wndBrisklo.h"
+#include "tests/common/BrowserStandIn.h"
+#include "tests/common/HttpTestServer.h"
+#include "tests/common/MessageBoxCatcher.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -8,6 +11,7 @@
 #include <QCommandLinkButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QtTest>
 
 // The main window on a desktop without a notification area (the offscreen platform has none):
@@ -125,6 +129,31 @@ private slots:
         }
         QCOMPARE(shown, 1);
         QVERIFY(!AppSettings().firstRun());
+    }
+
+    void helpMenuReachesTheSite()
+    {
+        HttpTestServer site;
+        site.answerWith(HttpTestServer::response(200, "OK", "2.0"));
+        AppSettings().setSiteHost(site.authority());
+        BrowserStandIn browser;
+        MessageBoxCatcher boxes;
+        wndBrisklo window;
+        QTest::qWait(100);
+        QVERIFY2(site.requests.isEmpty(), "nothing is sent at start-up");
+
+        window.findChild<QAction *>("actionHomepage")->trigger();
+        QCOMPARE(browser.opened,
+                 QList<QUrl>({QUrl("http://" + site.authority() + "/brisklo/help.php")}));
+
+        window.findChild<QAction *>("action_Check_For_Updates")->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(), QString("Checking for updates"));
+        QTRY_COMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().parent, &window);
+        QCOMPARE(boxes.boxes.first().text,
+                 QString("A new version is available for download: Brisklo v2.0"));
+        QCOMPARE(window.statusBar()->currentMessage(), QString("Checking for updates"));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void shutdownEndsTheEventLoopWithZero()
