@@ -1,4 +1,9 @@
-int main()
+#include "cli/CleanCommand.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
 {
-    return 0;
+    const QCoreApplication application(argc, argv);
+    return CleanCommand().run(QCoreApplication::arguments());
 }
