@@ -86,7 +86,7 @@ private:
     Action actionOf(std::size_t record) const { return Action(names[record]); }
     void push(FileTree::Folder folder, std::size_t record, bool removeAll);
     void list(Frame &frame);
-    void keep(Action action, const char *name, std::size_t length);
+    bool keep(Action action, const char *name, std::size_t length);
     void handle(std::size_t record);
     void finishTop();
     bool reopenParentOfTop();
@@ -161,14 +161,17 @@ void WalkRun::list(Frame &frame)
     FileTree::Entry entry;
     while (reader.next(entry)) {
         if (entry.kind == EntryKind::Folder) {
-            keep(Action::Descend, entry.name, entry.length);
+            if (!keep(Action::Descend, entry.name, entry.length))
+                break;
             continue;
         }
         if (!frame.removeAll && !rules.matches(entry.name, entry.length))
             continue; // a file or link that stays: nothing to remember
         const bool folderLink =
             entry.kind == EntryKind::Link && frame.folder.linksToFolder(entry.name);
-        keep(folderLink ? Action::RemoveFolderLink : Action::RemoveFile, entry.name, entry.length);
+        if (!keep(folderLink ? Action::RemoveFolderLink : Action::RemoveFile, entry.name,
+                  entry.length))
+            break;
     }
     frame.endEntry = order.size();
     std::sort(order.begin() + std::ptrdiff_t(frame.firstEntry), order.end(),
@@ -177,13 +180,18 @@ void WalkRun::list(Frame &frame)
               });
 }
 
-void WalkRun::keep(Action action, const char *name, std::size_t length)
+// False when the store is full: the rest of the folder is then left as it is (and a matched
+// folder, not emptied, stays).
+bool WalkRun::keep(Action action, const char *name, std::size_t length)
 {
     const std::size_t record = names.size();
+    if (record + nameOffset + length + 1 > UINT32_MAX)
+        return false;
     names.resize(record + nameOffset + length + 1);
     names[record] = char(action);
     std::memcpy(names.data() + record + nameOffset, name, length + 1);
     order.push_back(std::uint32_t(record));
+    return true;
 }
 
 void WalkRun::handle(std::size_t record)

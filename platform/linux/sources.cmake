@@ -1,6 +1,7 @@
 set(PLATFORM_SOURCES
     linux/FileTreeLinux.cpp
     linux/StartupEntryLinux.cpp
+    linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp
 )
 find_package(PkgConfig REQUIRED)
