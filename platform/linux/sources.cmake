@@ -1,4 +1,6 @@
 set(PLATFORM_SOURCES
+    linux/DeviceMonitorLinux.cpp
+    linux/RemovableDrivesLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/VolumeLinux.cpp
 )
