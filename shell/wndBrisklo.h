@@ -1,11 +1,56 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <memory>
 
+class QAction;
+class QMenu;
+
+namespace Ui {
+class wndBriskloClass;
+}
+
+// The program's only top-level window: menus, the three cleanup commands, the status bar and
+// the notification-area icon. Closing it only hides it; "&Shutdown" ends the program.
 class wndBrisklo : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit wndBrisklo(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~wndBrisklo() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void OnCleanupDrive();
+    void OnCleanupAllDrives();
+    void OnCustomCleanup();
+    void OnOptions();
+    void OnCheckForUpdates();
+    void OnOnlineHelp();
+    void OnAbout();
+    void OnVersionRead(bool bErr);
+    void shutdown();
+    void showUI();
+    void closeToTray();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+
+private:
+    void connectForm();
+    void centreOnScreen();
+    void createTray();
+    // Hiding is only safe while a notification area shows our icon; elsewhere the window is
+    // minimized instead, so the program never becomes an invisible process.
+    bool canHideToTray() const;
+    void hideToTray();
+
+    std::unique_ptr<Ui::wndBriskloClass> ui;
+    QStringList knownDrives;
+    QAction *openAction = nullptr;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
 };

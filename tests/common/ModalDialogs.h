@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Answers the next modal dialog of type Dialog that opens: once it is the active modal
+// widget, `answer` runs on it (and should close it). Call before the code that opens it.
+template<class Dialog>
+void whenModalOpens(std::function<void(Dialog *)> answer, int timeoutMs = 10000)
+{
+    auto *poll = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, waited, answer, timeoutMs] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        } else if ((*waited += poll->interval()) > timeoutMs) {
+            poll->deleteLater();
+            poll->stop();
+        }
+    });
+    poll->start(20);
+}

@@ -1,0 +1,121 @@
+#include "tests/common/TestEnvironment.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The autostart entry seen from outside: the probe (a copy of a small program that calls the
+// entry functions) runs from various folders, and the entry's Exec line is run the way a
+// desktop does.
+class tst_StartupEntry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QTemporaryDir places;
+
+    QString entryPath() const { return env->configHome() + "/autostart/Brisklo.desktop"; }
+
+    // Copies the probe into `folder` (created below the temporary places) and returns its path.
+    QString installProbe(const QString &folder)
+    {
+        QDir(places.path()).mkpath(folder);
+        const QString path = places.path() + '/' + folder + "/brisklo";
+        QFile::remove(path);
+        if (!QFile::copy(QStringLiteral(PROBE_PATH), path))
+            return {};
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
+    }
+
+    static int run(const QString &probe, const QString &command)
+    {
+        QProcess process;
+        process.start(probe, {command});
+        process.waitForFinished();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    // The Exec value as a desktop hands it to the shell: field codes ("%%") resolved; the
+    // entry's quoting rules are those of double quotes in the POSIX shell.
+    QString execLine() const
+    {
+        QFile file(entryPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.startsWith("Exec="))
+                return QString::fromUtf8(line.mid(5)).replace("\\\\", "\\").replace("%%", "%");
+        return {};
+    }
+
+private slots:
+    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
+    void init() { QFile::remove(entryPath()); }
+
+    void setTwiceRemoveAndRemoveWhenAbsent()
+    {
+        const QString probe = installProbe("plain");
+        QCOMPARE(run(probe, "isset"), 1);
+        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(run(probe, "isset"), 0);
+        QFile first(entryPath());
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray once = first.readAll();
+        QCOMPARE(run(probe, "set"), 0);
+        QFile second(entryPath());
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), once);
+        QCOMPARE(QDir(env->configHome() + "/autostart").entryList(QDir::Files).size(), 1);
+
+        QCOMPARE(run(probe, "remove"), 0);
+        QVERIFY(!QFile::exists(entryPath()));
+        QCOMPARE(run(probe, "remove"), 0);
+        QCOMPARE(run(probe, "isset"), 1);
+    }
+
+    void anotherCopyOrAHiddenEntryReadsAsNotSet()
+    {
+        const QString probe = installProbe("old place");
+        QCOMPARE(run(probe, "set"), 0);
+        const QString moved = installProbe("new place");
+        QCOMPARE(run(moved, "isset"), 1);
+        QCOMPARE(run(probe, "isset"), 0);
+
+        QFile file(entryPath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Hidden=true\n");
+        file.close();
+        QCOMPARE(run(probe, "isset"), 1);
+    }
+
+    void execLineStartsProgramFromUnusualPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("blank") << "my programs";
+        QTest::newRow("quotes and dollar") << "it's \"quoted\" $HOME `x`";
+        QTest::newRow("percent and backslash") << "100% sure\\ok";
+    }
+
+    void execLineStartsProgramFromUnusualPath()
+    {
+        QFETCH(QString, folder);
+        const QString probe = installProbe(folder);
+        QVERIFY(!probe.isEmpty());
+        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(run(probe, "isset"), 0);
+
+        const QString marker = places.filePath("started");
+        QFile::remove(marker);
+        QProcess desktop;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PROBE_MARKER", marker);
+        desktop.setProcessEnvironment(environment);
+        desktop.start("/bin/sh", {"-c", execLine()});
+        QVERIFY(desktop.waitForFinished());
+        QCOMPARE(desktop.exitCode(), 0);
+        QVERIFY2(QFile::exists(marker), qPrintable(execLine()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StartupEntry)
+#include "tst_startupentry.moc"

@@ -1,0 +1,144 @@
+#include "config/AppSettings.h"
+#include "config/wndOptions.h"
+#include "shell/wndBrisklo.h"
+#include "tests/common/ModalDialogs.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QAction>
+#include <QCommandLinkButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+// The main window on a desktop without a notification area (the offscreen platform has none):
+// the window must never become invisible there.
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    static QStringList texts(const QList<QAction *> &actions)
+    {
+        QStringList result;
+        for (const QAction *action : actions)
+            result << (action->isSeparator() ? QString("|") : action->text());
+        return result;
+    }
+
+    static QMenu *menu(wndBrisklo &window, const char *name)
+    {
+        return window.findChild<QMenu *>(name);
+    }
+
+private slots:
+    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
+    void init()
+    {
+        env->clearSettings();
+        AppSettings().setFirstRun(false);
+    }
+
+    void formAndMenus()
+    {
+        wndBrisklo window;
+        QCOMPARE(window.objectName(), QString("wndBriskloClass"));
+        QCOMPARE(window.windowTitle(), QString("Brisklo"));
+        QCOMPARE(window.minimumSize(), QSize(326, 215));
+        QCOMPARE(window.maximumSize(), QSize(326, 246));
+        window.resize(600, 100);
+        QCOMPARE(window.size(), QSize(326, 215));
+        window.resize(100, 600);
+        QCOMPARE(window.size(), QSize(326, 246));
+
+        QCOMPARE(texts(menu(window, "menuBrisklo")->actions()),
+                 QStringList({"&Options", "|", "Clenup &USB Drive", "Cleanup &All USB Drives",
+                              "&Custom Cleanup", "|", "&Close to tray", "&Shutdown"}));
+        QCOMPARE(texts(menu(window, "menu_Help")->actions()),
+                 QStringList({"&Online Help", "&Check For Updates", "|", "&About"}));
+        const auto *options = window.findChild<QAction *>("actionOptions");
+        QCOMPARE(options->shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(window.findChild<QAction *>("actionExit")->menuRole(), QAction::QuitRole);
+
+        const auto buttons = window.findChildren<QCommandLinkButton *>();
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(window.findChild<QCommandLinkButton *>("CleanupAllDrives")->description(),
+                 QString("Remove unnecessary objects from all USB drives"));
+    }
+
+    void trayMenuRunsTheFormsActions()
+    {
+        wndBrisklo window;
+        const QList<QMenu *> menus =
+            window.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        QMenu *tray = nullptr;
+        for (QMenu *candidate : menus)
+            if (candidate->objectName().isEmpty())
+                tray = candidate;
+        QVERIFY(tray);
+        QCOMPARE(texts(tray->actions()), QStringList({"&Open", "&Options", "|", "Clenup &USB Drive",
+                                                      "Cleanup &All USB Drives", "&Custom Cleanup",
+                                                      "|", "&About", "&Shutdown"}));
+        QCOMPARE(tray->defaultAction()->text(), QString("&Open"));
+        QVERIFY(tray->actions().contains(window.findChild<QAction *>("actionExit")));
+    }
+
+    void withoutTrayTheWindowIsMinimizedNeverHidden()
+    {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        wndBrisklo window; // "RunHidden" is true by default
+        window.show();
+        QVERIFY(window.close() == false);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isMinimized());
+
+        window.showNormal();
+        window.findChild<QAction *>("actionClose_to_tray")->trigger();
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isMinimized());
+    }
+
+    void ctrlOOpensOptions()
+    {
+        wndBrisklo window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bool opened = false;
+        whenModalOpens<wndOptions>([&opened](wndOptions *options) {
+            opened = true;
+            options->reject();
+        });
+        QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(opened);
+    }
+
+    void firstRunShowsOptionsOnce()
+    {
+        AppSettings().setFirstRun(true);
+        int shown = 0;
+        whenModalOpens<wndOptions>([&shown](wndOptions *options) {
+            ++shown;
+            options->reject();
+        });
+        {
+            wndBrisklo window;
+        }
+        QCOMPARE(shown, 1);
+        QVERIFY(!AppSettings().firstRun());
+    }
+
+    void shutdownEndsTheEventLoopWithZero()
+    {
+        wndBrisklo window;
+        window.show();
+        QTimer::singleShot(0, &window,
+                           [&window] { window.findChild<QAction *>("actionExit")->trigger(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window.isVisible());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
