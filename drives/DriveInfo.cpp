@@ -42,3 +42,9 @@ QString DriveInfo::fullDescription() const
     return QString::asprintf("%s %s%s %s", vendor.constData(), revision.constData(),
                              vendorSpecific.constData(), product.constData());
 }
+
+QString DriveInfo::listText() const
+{
+    return QString::asprintf("%ls %ls    [%ls]", qUtf16Printable(rootPath()),
+                             qUtf16Printable(label), qUtf16Printable(fullDescription()));
+}

@@ -28,4 +28,8 @@ struct DriveInfo
     // As description(), with the vendor-specific text right after the revision when there is
     // one: "vendor revisionvendorSpecific product", untrimmed.
     QString fullDescription() const;
+
+    // The line that shows the drive in the picker: root path, blank, label, four blanks, then
+    // the full description in brackets, e.g. "/media/stick/ HOLIDAY    [SanDisk  1.00 ...]".
+    QString listText() const;
 };

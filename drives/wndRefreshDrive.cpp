@@ -9,13 +9,6 @@ namespace {
 // widths: vendor 8, blank, revision 4, blank, product 16 and the closing bracket.
 constexpr qsizetype DeviceTextWidth = 31;
 
-QString itemText(const DriveInfo &drive)
-{
-    return QString::asprintf("%ls %ls    [%ls]", qUtf16Printable(drive.rootPath()),
-                             qUtf16Printable(drive.label),
-                             qUtf16Printable(drive.fullDescription()));
-}
-
 QString descriptionFromItemText(const QString &text)
 {
     QString description = text.right(DeviceTextWidth);
@@ -51,7 +44,7 @@ void wndRefreshDrive::FillDriveList()
     for (const DriveInfo &drive : std::as_const(driveEnumerator.drives)) {
         // Text and check state are set before the item joins the list, so filling emits no
         // itemChanged.
-        auto *item = new QListWidgetItem(itemText(drive));
+        auto *item = new QListWidgetItem(drive.listText());
         item->setCheckState(ui->listWidget->count() == 0 ? Qt::Checked : Qt::Unchecked);
         ui->listWidget->addItem(item);
     }
