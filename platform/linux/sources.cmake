@@ -1,7 +1,9 @@
 set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
+    linux/FileTreeLinux.cpp
     linux/RemovableDrivesLinux.cpp
     linux/StartupEntryLinux.cpp
+    linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp
 )
 find_package(PkgConfig REQUIRED)

@@ -1,0 +1,56 @@
+#include "cli/CleanOptions.h"
+
+CleanCommandLine::CleanCommandLine()
+    : dryRunOption({QStringLiteral("n"), QStringLiteral("dry-run")},
+                   QStringLiteral("Remove nothing; count and list what would go."))
+    , ruleOption({QStringLiteral("r"), QStringLiteral("rule")},
+                 QStringLiteral("Remove what matches PATTERN (repeatable); without it, the "
+                                "rules stored by Brisklo apply."),
+                 QStringLiteral("PATTERN"))
+    , listOption(QStringLiteral("list"), QStringLiteral("Print each removed path."))
+    , jsonOption(QStringLiteral("json"), QStringLiteral("Print the figures as a JSON array."))
+    , noPreserveRootOption(QStringLiteral("no-preserve-root"),
+                           QStringLiteral("Accept \"/\" as a PATH."))
+    , helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                 QStringLiteral("Show this help and exit."))
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Removes the housekeeping files other systems leave behind (.DS_Store, "
+                       "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
+    parser.addOptions(
+        {dryRunOption, ruleOption, listOption, jsonOption, noPreserveRootOption, helpOption});
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
+                                 QStringLiteral("PATH..."));
+}
+
+CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
+{
+    if (!parser.parse(arguments)) {
+        errorText = parser.errorText();
+        return Outcome::UsageError;
+    }
+    if (parser.isSet(helpOption))
+        return Outcome::Help;
+    parsed.dryRun = parser.isSet(dryRunOption);
+    parsed.list = parser.isSet(listOption);
+    parsed.json = parser.isSet(jsonOption);
+    parsed.preserveRoot = !parser.isSet(noPreserveRootOption);
+    parsed.rulesGiven = parser.isSet(ruleOption);
+    parsed.rules = parser.values(ruleOption);
+    parsed.paths = parser.positionalArguments();
+    if (parsed.paths.isEmpty()) {
+        errorText = QStringLiteral("No PATH given.");
+        return Outcome::UsageError;
+    }
+    return Outcome::Run;
+}
+
+QString CleanCommandLine::usage() const
+{
+    // The parser's own first line would say "[options]"; the synopsis names them.
+    QString text = parser.helpText();
+    text.remove(0, text.indexOf(QLatin1Char('\n')));
+    return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... [--list] "
+                          "[--json] [--no-preserve-root] PATH...") +
+           text;
+}

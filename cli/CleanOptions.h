@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+// What brisklo-clean was asked to do.
+struct CleanOptions
+{
+    bool dryRun = false;
+    bool list = false;
+    bool json = false;
+    bool preserveRoot = true;
+    bool rulesGiven = false; // otherwise the stored rules apply
+    QStringList rules;
+    QStringList paths;
+};
+
+// Reads brisklo-clean's command line.
+class CleanCommandLine
+{
+public:
+    enum class Outcome { Run, Help, UsageError };
+
+    CleanCommandLine();
+    Outcome parse(const QStringList &arguments);
+
+    const CleanOptions &options() const { return parsed; }
+    // Why the command line was refused, for a usage error.
+    QString error() const { return errorText; }
+    QString usage() const;
+
+private:
+    QCommandLineParser parser;
+    QCommandLineOption dryRunOption;
+    QCommandLineOption ruleOption;
+    QCommandLineOption listOption;
+    QCommandLineOption jsonOption;
+    QCommandLineOption noPreserveRootOption;
+    QCommandLineOption helpOption;
+    CleanOptions parsed;
+    QString errorText;
+};

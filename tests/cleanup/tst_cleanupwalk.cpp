@@ -1,0 +1,316 @@
+#include "cleanup/CleanupWalk.h"
+#include "cleanup/RuleMatcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const QStringList defaultRules = {".Spotlight-V100", ".Trashes", ".fseventsd", "._*",
+                                  "thumbs.db",       ".ds_store"};
+
+// A folder to clean inside a private temporary folder that also holds things outside it.
+class Sandbox
+{
+public:
+    explicit Sandbox(const QString &base = QDir::tempPath())
+        : root(base + QStringLiteral("/tst_cleanupwalk-XXXXXX"))
+    {
+        QDir(root.path()).mkpath(QStringLiteral("target"));
+        QDir(root.path()).mkpath(QStringLiteral("outside"));
+    }
+
+    QString target() const { return root.filePath(QStringLiteral("target")); }
+    QString outside() const { return root.filePath(QStringLiteral("outside")); }
+    QString path(const QString &relative) const { return target() + '/' + relative; }
+
+    // Creates a file below the target with that many bytes, and its folders.
+    void file(const QString &relative, int size = 0) const
+    {
+        const QString full = path(relative);
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'x'));
+    }
+    void folder(const QString &relative) const { QVERIFY(QDir().mkpath(path(relative))); }
+    bool exists(const QString &relative) const
+    {
+        return QFileInfo(path(relative)).exists() || QFileInfo(path(relative)).isSymLink();
+    }
+    QStringList entries(const QString &relative = QString()) const
+    {
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+
+private:
+    QTemporaryDir root;
+};
+
+// Runs a shell line in a folder; for trees Qt cannot make (raw names, very deep paths).
+bool runShell(const QString &folder, const QString &script)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    return shell.waitForFinished(120000) && shell.exitStatus() == QProcess::NormalExit &&
+           shell.exitCode() == 0;
+}
+
+struct WalkResult
+{
+    CleanupCounts counts;
+    QStringList removed;
+};
+
+WalkResult clean(const QString &folder, const QStringList &rules = defaultRules,
+                 bool dryRun = false)
+{
+    const RuleMatcher matcher(rules);
+    const std::atomic_bool stop{false};
+    CleanupWalk walk(matcher, stop);
+    walk.setDryRun(dryRun);
+    WalkResult result;
+    walk.setRemovalListener([&result](const QString &path) { result.removed << path; });
+    result.counts = walk.clean(folder);
+    return result;
+}
+
+// Clears an immutable flag that a test set, whatever way the test ends.
+struct ImmutableFlag
+{
+    QString path;
+    ~ImmutableFlag() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+};
+
+} // namespace
+
+class tst_CleanupWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void removesMatchedFilesAndFoldersWithTheirContents()
+    {
+        const Sandbox box;
+        box.file(".Trashes/501/a.txt", 10);
+        box.file(".Trashes/501/b.txt", 20);
+        box.file("Docs/.DS_Store", 30);
+        box.file("Docs/notes.txt", 40);
+        const WalkResult result = clean(box.target());
+        QCOMPARE(result.counts.filesRemoved, 3);
+        QCOMPARE(result.counts.foldersRemoved, 2);
+        QCOMPARE(result.counts.spaceFreed, 60);
+        QCOMPARE(box.entries(), QStringList({"Docs"}));
+        QCOMPARE(box.entries("Docs"), QStringList({"notes.txt"}));
+        // Sub-folders before files, each folder emptied before it goes.
+        const QString t = box.target();
+        QCOMPARE(result.removed,
+                 QStringList({t + "/.Trashes/501/a.txt", t + "/.Trashes/501/b.txt",
+                              t + "/.Trashes/501", t + "/.Trashes", t + "/Docs/.DS_Store"}));
+    }
+
+    void matchesWholeNamesInAnyCase()
+    {
+        const Sandbox box;
+        for (const char *name : {"THUMBS.DB", ".DS_STORE", "thumbs.db.old", "my.ds_store"})
+            box.file(name, 1);
+        box.file("thumbs.db/inner/x.txt", 5);
+        box.file("thumbs.db/y.txt", 7);
+        const WalkResult result = clean(box.target());
+        QCOMPARE(box.entries(), QStringList({"my.ds_store", "thumbs.db.old"}));
+        QCOMPARE(result.counts.filesRemoved, 4);
+        QCOMPARE(result.counts.foldersRemoved, 2);
+        QCOMPARE(result.counts.spaceFreed, 14);
+    }
+
+    void ruleStarEmptiesTheTargetButKeepsIt()
+    {
+        const Sandbox box;
+        box.file("a/b/c.txt", 3);
+        box.file("d.txt", 4);
+        const WalkResult result = clean(box.target(), {"*"});
+        QVERIFY(QFileInfo(box.target()).isDir());
+        QCOMPARE(box.entries(), QStringList());
+        QCOMPARE(result.counts.filesRemoved, 2);
+        QCOMPARE(result.counts.foldersRemoved, 2);
+    }
+
+    void emptyRuleRemovesNothing()
+    {
+        const Sandbox box;
+        box.file("a.txt");
+        box.folder("b");
+        const WalkResult result = clean(box.target(), {""});
+        QCOMPARE(box.entries(), QStringList({"a.txt", "b"}));
+        QCOMPARE(result.counts.filesRemoved + result.counts.foldersRemoved, 0);
+    }
+
+    void fileThatCannotGoStaysUncountedWithItsFolder()
+    {
+        // tmpfs has no immutable flag; /var/tmp is usually a disk file system.
+        const Sandbox box(QStringLiteral("/var/tmp"));
+        box.file(".Trashes/stuck.txt", 5);
+        box.file(".Trashes/other.txt", 6);
+        const ImmutableFlag flag{box.path(".Trashes/stuck.txt")};
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), flag.path}) != 0)
+            QSKIP("the file system here has no immutable flag (or we are not root)");
+        const WalkResult result = clean(box.target());
+        QCOMPARE(box.entries(".Trashes"), QStringList({"stuck.txt"}));
+        QCOMPARE(result.counts.filesRemoved, 1);
+        QCOMPARE(result.counts.foldersRemoved, 0);
+        QCOMPARE(result.counts.spaceFreed, 6);
+    }
+
+    void linksAreRemovedNeverFollowed()
+    {
+        const Sandbox box;
+        QFile(box.outside() + "/.DS_Store").open(QIODevice::WriteOnly);
+        box.file("inside/.DS_Store", 8);
+        QVERIFY(QFile::link(box.outside(), box.path("._out")));
+        QVERIFY(QFile::link(box.outside(), box.path("keep-out")));
+        QVERIFY(QFile::link(box.path("inside"), box.path("._in")));
+        QVERIFY(QFile::link(box.path("gone"), box.path("._dangling")));
+        box.folder("._removed");
+        QVERIFY(QFile::link(box.path("inside"), box.path("._removed/link-in-matched")));
+        const WalkResult result = clean(box.target());
+        QCOMPARE(box.entries(), QStringList({"inside", "keep-out"}));
+        QCOMPARE(box.entries("inside"), QStringList());
+        QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
+        // ._out, ._in and the link inside ._removed are folders, and ._removed itself.
+        QCOMPARE(result.counts.foldersRemoved, 4);
+        // The dangling link and inside/.DS_Store; a link's size is its own, not its target's.
+        QCOMPARE(result.counts.filesRemoved, 2);
+        QCOMPARE(result.counts.spaceFreed, 8 + box.path("gone").toUtf8().size());
+    }
+
+    void nameThatIsNotUtf8IsRemovedByItsOwnBytes()
+    {
+        const Sandbox box;
+        QVERIFY(runShell(box.target(), "touch \"$(printf '._\\377\\376')\" "
+                                       "\"$(printf '\\377thumbs.db')\""));
+        const WalkResult result = clean(box.target());
+        QCOMPARE(result.counts.filesRemoved, 1);
+        QVERIFY(runShell(box.target(), "test ! -e \"$(printf '._\\377\\376')\""));
+        // Qt cannot name this one: the shell removes it.
+        QVERIFY(runShell(box.target(), "rm \"$(printf '\\377thumbs.db')\""));
+        QVERIFY(result.removed.value(0).startsWith(box.target() + "/._"));
+    }
+
+    // Far deeper than the walk keeps folders open, and than any path can name.
+    void veryDeepTreeIsCleanedCompletely()
+    {
+        const Sandbox box;
+        QVERIFY(runShell(box.target(), "perl -e 'for (1..30000) { mkdir \"d\" or die; "
+                                       "chdir \"d\" or die } open(F, \">.DS_Store\") or die; "
+                                       "open(F, \">keep\") or die'"));
+        const std::atomic_bool stop{false};
+        const RuleMatcher defaults(defaultRules);
+        CleanupCounts counts = CleanupWalk(defaults, stop).clean(box.target());
+        QCOMPARE(counts.filesRemoved, 1);
+        QCOMPARE(counts.foldersRemoved, 0);
+
+        const RuleMatcher chain({"d"});
+        counts = CleanupWalk(chain, stop).clean(box.target());
+        QCOMPARE(counts.filesRemoved, 1);
+        QCOMPARE(counts.foldersRemoved, 30000);
+        QCOMPARE(box.entries(), QStringList());
+    }
+
+    void dryRunCountsWithoutRemoving()
+    {
+        const Sandbox box;
+        box.file(".Trashes/501/a.txt", 10);
+        box.file("Docs/.DS_Store", 30);
+        const WalkResult dry = clean(box.target(), defaultRules, true);
+        QCOMPARE(box.entries(), QStringList({".Trashes", "Docs"}));
+        QCOMPARE(box.entries("Docs"), QStringList({".DS_Store"}));
+        const WalkResult real = clean(box.target());
+        QCOMPARE(dry.counts.filesRemoved, real.counts.filesRemoved);
+        QCOMPARE(dry.counts.foldersRemoved, real.counts.foldersRemoved);
+        QCOMPARE(dry.counts.spaceFreed, real.counts.spaceFreed);
+        QCOMPARE(dry.removed, real.removed);
+    }
+
+    void stopRequestEndsTheWalk()
+    {
+        const Sandbox box;
+        for (const char *name : {"a/.DS_Store", "b/.DS_Store", "c/.DS_Store", "._x"})
+            box.file(name, 1);
+        const RuleMatcher matcher(defaultRules);
+        std::atomic_bool stop{false};
+        CleanupWalk walk(matcher, stop);
+        walk.setRemovalListener([&stop](const QString &) { stop = true; });
+        const CleanupCounts counts = walk.clean(box.target());
+        QCOMPARE(counts.filesRemoved, 1);
+        QVERIFY(!box.exists("a/.DS_Store"));
+        QVERIFY(box.exists("b/.DS_Store"));
+        QVERIFY(box.exists("._x"));
+    }
+
+    // Between listing a folder and entering its sub-folder, the sub-folder becomes a link
+    // to somewhere else: the walk must not go there.
+    void folderSwappedForALinkIsNotEntered()
+    {
+        const Sandbox box;
+        QFile(box.outside() + "/.DS_Store").open(QIODevice::WriteOnly);
+        box.file("a/.DS_Store");
+        box.file("b/.DS_Store");
+        box.file("thumbs.db/inner.txt");
+        const RuleMatcher matcher(defaultRules);
+        const std::atomic_bool stop{false};
+        CleanupWalk walk(matcher, stop);
+        bool swapped = false;
+        walk.setRemovalListener([&](const QString &) {
+            if (swapped)
+                return;
+            swapped = true;
+            for (const char *name : {"b", "thumbs.db"}) {
+                QVERIFY(QDir().rename(box.path(name), box.outside() + '/' + name));
+                QVERIFY(QFile::link(box.outside(), box.path(name)));
+            }
+        });
+        const CleanupCounts counts = walk.clean(box.target());
+        QVERIFY(swapped);
+        QCOMPARE(counts.filesRemoved, 1);
+        QCOMPARE(counts.foldersRemoved, 0);
+        QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
+        QVERIFY(QFile::exists(box.outside() + "/b/.DS_Store"));
+        QVERIFY(QFile::exists(box.outside() + "/thumbs.db/inner.txt"));
+        QVERIFY(QFileInfo(box.path("thumbs.db")).isSymLink());
+    }
+
+    // A deep folder moved away mid-walk: when the walk climbs back through "..", it finds
+    // itself outside the target and gives that branch up instead of removing names there.
+    void climbingOutOfAMovedBranchStops()
+    {
+        const Sandbox box;
+        QVERIFY(runShell(box.target(), "perl -e 'for (1..80) { mkdir \"d\" or die; "
+                                       "open(F, \">.DS_Store\") or die; chdir \"d\" or die } "
+                                       "open(F, \">.DS_Store\") or die'"));
+        QFile(box.outside() + "/.DS_Store").open(QIODevice::WriteOnly);
+        const QString level9 = box.target() + QString("/d").repeated(9);
+        const RuleMatcher matcher(defaultRules);
+        const std::atomic_bool stop{false};
+        CleanupWalk walk(matcher, stop);
+        bool moved = false;
+        walk.setRemovalListener([&](const QString &) {
+            if (!moved)
+                QVERIFY(QDir().rename(level9 + "/d", box.outside() + "/d"));
+            moved = true;
+        });
+        walk.clean(box.target());
+        QVERIFY(moved);
+        QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
+        QVERIFY(QFile::exists(level9 + "/.DS_Store"));
+        // The target's own level goes on after the abandoned branch.
+        QVERIFY(!box.exists(".DS_Store"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CleanupWalk)
+#include "tst_cleanupwalk.moc"
