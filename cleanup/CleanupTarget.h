@@ -3,11 +3,14 @@
 #include <QString>
 
 // One place to clean, a drive's root folder or a chosen folder, with its statistics.
+// Plain value: copied into the progress dialog, filled by the worker, copied into the report.
 struct CleanupTarget
 {
+    // A drive target measures its volume's free space and reads its label here; deviceInfo
+    // "Folder" always makes a folder target, even at a mount point.
     CleanupTarget(const QString &path, const QString &deviceInfo);
 
-    QString targetPath;
+    QString targetPath; // always ends with '/'
     QString deviceInfo;
     QString volumeLabel;
     bool isDrive = false;

@@ -2,12 +2,12 @@
 // PNG files, on the offscreen platform, so anyone can see what a user sees without a display.
 #include "config/AppSettings.h"
 #include "config/wndOptions.h"
-#include "drives/wndRefreshDrive.h"
 #include "shell/wndBrisklo.h"
+#include "tools/render/CleanupRenders.h"
+#include "tools/render/DriveRenders.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
@@ -26,23 +26,6 @@ template<class Window>
 std::unique_ptr<QWidget> dialog(wndBrisklo *mainWindow)
 {
     return std::make_unique<Window>(mainWindow);
-}
-
-// The drive picker with two sample drives in place of whatever is plugged in; ticking the first
-// one after it joined the list updates the controls as the user's tick would.
-std::unique_ptr<QWidget> drivePicker(wndBrisklo *mainWindow)
-{
-    const DriveInfo samples[] = {
-        {"/media/user/HOLIDAY", "SanDisk ", "Cruzer Blade    ", "1.00", {}, "HOLIDAY"},
-        {"/media/user/disk", "Generic ", "Flash Disk      ", "8.07", {}, {}},
-    };
-    auto picker = std::make_unique<wndRefreshDrive>(mainWindow);
-    auto *list = picker->findChild<QListWidget *>(QStringLiteral("listWidget"));
-    list->clear();
-    for (const DriveInfo &drive : samples)
-        (new QListWidgetItem(drive.listText(), list))->setCheckState(Qt::Unchecked);
-    list->item(0)->setCheckState(Qt::Checked);
-    return picker;
 }
 
 bool renderTo(const QString &folder, const QString &fileName, QWidget *window)
@@ -70,7 +53,9 @@ int main(int argc, char *argv[])
 
     const std::vector<WindowRender> renders = {
         {QStringLiteral("options.png"), dialog<wndOptions>},
-        {QStringLiteral("drive-picker.png"), drivePicker},
+        {QStringLiteral("drive-picker.png"), drivePickerWithTwoDrives},
+        {QStringLiteral("progress.png"), progressMidCleanup},
+        {QStringLiteral("results.png"), resultsOfDriveAndFolder},
     };
 
     QDir().mkpath(folder);

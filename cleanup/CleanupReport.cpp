@@ -1,0 +1,80 @@
+#include "cleanup/CleanupReport.h"
+
+#include "cleanup/FormatSize.h"
+
+namespace {
+
+QString count(qint64 value)
+{
+    return QString::number(quint64(value));
+}
+
+QString driveSection(const CleanupTarget &target)
+{
+    QString html;
+    html += QLatin1String(
+        "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/USBDrive.png\">");
+    html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\"><tr><td "
+                          "nowrap><b>Target path</b></td><td witdh=\"100%\">");
+    html += target.targetPath.toHtmlEscaped();
+    html += QLatin1String("</td></tr><tr><td nowrap><b>Device info</b></td><td witdh=\"100%\">");
+    html += target.deviceInfo.toHtmlEscaped();
+    html += QLatin1String("</td></tr><tr><td nowrap><b>Volume label</b></td><td witdh=\"100%\">");
+    html += target.volumeLabel.toHtmlEscaped();
+    html += QLatin1String("</td></tr></table>");
+    html += QLatin1String("</td></tr></table>");
+    html += QLatin1String("<table border=0 width=\"100%\">");
+    html += QLatin1String("<tr><td nowrap><b>Free space before cleanup</b></td><td nowrap>");
+    html += FormatSize(target.freeSpaceBefore);
+    html +=
+        QLatin1String("</td></tr><tr><td nowrap><b>Free space after cleanup</b></td><td nowrap>");
+    html += FormatSize(target.freeSpaceAfter);
+    html += QLatin1String("</td></tr><tr><td nowrap><b>Space freed</b></td><td nowrap>");
+    html += FormatSize(target.spaceFreed);
+    html += QLatin1String("</td></tr><tr><td nowrap><b>Total files removed</b></td><td nowrap>");
+    html += count(target.filesRemoved);
+    html += QLatin1String("</td></tr><tr><td nowrap><b>Total folders removed</b></td><td nowrap>");
+    html += count(target.foldersRemoved);
+    html += QLatin1String("</td></tr></table>");
+    return html;
+}
+
+QString folderSection(const CleanupTarget &target)
+{
+    QString html;
+    html += QLatin1String(
+        "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/folder.png\">");
+    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\"><tr><td nowrap><b>Target "
+                          "path</b></td><td witdh=\"100%\">");
+    html += target.targetPath.toHtmlEscaped();
+    html += QLatin1String(
+        "</td></tr><tr><td nowrap><b>Total files removed</b></td><td witdh=\"100%\">");
+    html += count(target.filesRemoved);
+    html += QLatin1String(
+        "</td></tr><tr><td nowrap><b>Total folders removed</b></td><td witdh=\"100%\">");
+    html += count(target.foldersRemoved);
+    html +=
+        QLatin1String("</td></tr><tr><td nowrap><b>Total space freed</b></td><td witdh=\"100%\">");
+    html += FormatSize(target.spaceFreed);
+    html += QLatin1String("</td></tr></table></td></tr></table>\n");
+    return html;
+}
+
+} // namespace
+
+QString CleanupReportHtml(const QList<CleanupTarget> &targets)
+{
+    QString html = QLatin1String(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+        "\"http://www.w3.org/TR/REC-html40/strict.dtd\"><html><head><meta name=\"qrichtext\" "
+        "content=\"1\" /><style type=\"text/css\">p, li { white-space: pre-wrap; "
+        "}</style></head><body style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; "
+        "font-weight:400; font-style:normal;\">\n");
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        if (i > 0)
+            html += QLatin1String("<hr>");
+        html += targets[i].isDrive ? driveSection(targets[i]) : folderSection(targets[i]);
+    }
+    html += QLatin1String("</body></html>");
+    return html;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cleanup/CleanupTarget.h"
+
+#include <QList>
+#include <QString>
+
+// The HTML of the results report: one section per target, in order, separated by "<hr>".
+// Text values are escaped, so a path or label holding markup shows as typed.
+QString CleanupReportHtml(const QList<CleanupTarget> &targets);

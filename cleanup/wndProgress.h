@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cleanup/CleanupTarget.h"
+#include "cleanup/myCleanupThread.h"
+
+#include <QDialog>
+#include <QList>
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class wndProgress;
+}
+
+// "Refreshing USB Drive": runs one cleanup on its own worker and shows that work goes on.
+// The bar only creeps; it says nothing about the real progress.
+class wndProgress : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit wndProgress(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    // Stops a worker that is still running (after an abort) and waits for it, so it never
+    // outlives targets.
+    ~wndProgress() override;
+
+    // Cleans targets; 1 when the cleanup ran to its end, 0 when the user aborted it. Silent:
+    // blocks the calling thread until the end without showing anything. Called once.
+    int StartCleanup(bool silent);
+
+    QList<CleanupTarget> targets;
+
+public slots:
+    void OnCleanupFinished();
+    void OnProgressUpdate();
+    // Cancel, Escape and the close button: asks before aborting a running cleanup.
+    void reject() override;
+
+private:
+    myCleanupThread thread;
+    std::unique_ptr<Ui::wndProgress> ui;
+    QTimer *timer;
+    double progressValue = 0.0;
+};

@@ -1,0 +1,19 @@
+#include "cleanup/wndResults.h"
+
+#include "cleanup/CleanupReport.h"
+#include "ui_wndResults.h"
+
+wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , ui(std::make_unique<Ui::wndRefreshResult>())
+{
+    ui->setupUi(this);
+}
+
+wndResults::~wndResults() = default;
+
+int wndResults::ShowReport()
+{
+    ui->textBrowser->setHtml(CleanupReportHtml(targets));
+    return exec();
+}

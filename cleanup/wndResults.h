@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cleanup/CleanupTarget.h"
+
+#include <QDialog>
+#include <QList>
+#include <memory>
+
+namespace Ui {
+class wndRefreshResult;
+}
+
+// "Drive refresh statistics": the report of a finished cleanup, one section per target.
+class wndResults : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit wndResults(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~wndResults() override;
+
+    // Shows the report of targets modally; the result is always QDialog::Rejected.
+    int ShowReport();
+
+    QList<CleanupTarget> targets;
+
+private:
+    std::unique_ptr<Ui::wndRefreshResult> ui;
+};

@@ -1,0 +1,64 @@
+#include "cleanup/CleanupTarget.h"
+#include "platform/Volume.h"
+#include "tests/common/LoopMountedImage.h"
+
+#include <QtTest>
+
+class tst_CleanupTarget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainFolderIsNeverADrive()
+    {
+        QTemporaryDir dir;
+        const CleanupTarget target(dir.path(), QStringLiteral("Generic 8.07 Flash Disk"));
+        QCOMPARE(target.targetPath, dir.path() + '/');
+        QVERIFY(!target.isDrive);
+        QCOMPARE(target.volumeLabel, QString());
+        QCOMPARE(target.freeSpaceBefore, 0);
+        QCOMPARE(target.freeSpaceAfter, 0);
+    }
+
+    void finalSlashIsNotDoubled()
+    {
+        QCOMPARE(CleanupTarget("/", "Folder").targetPath, "/");
+        QCOMPARE(CleanupTarget("/tmp/", "Folder").targetPath, "/tmp/");
+    }
+
+    void mountPointIsADriveUnlessChosenAsFolder()
+    {
+        const CleanupTarget folder(QStringLiteral("/"), QStringLiteral("Folder"));
+        QVERIFY(!folder.isDrive);
+        QCOMPARE(folder.freeSpaceBefore, 0);
+
+        const CleanupTarget drive(QStringLiteral("/"), QStringLiteral("Generic Disk"));
+        QVERIFY(drive.isDrive);
+        QVERIFY(drive.freeSpaceBefore > 0);
+        // "Folder" is compared exactly: any other text makes a drive.
+        QVERIFY(CleanupTarget(QStringLiteral("/"), QStringLiteral("folder")).isDrive);
+    }
+
+    void driveTargetReadsItsVolume()
+    {
+        LoopMountedImage volume(QStringLiteral("HOLIDAY"));
+        if (!volume.isMounted())
+            QSKIP(qPrintable(volume.failure()));
+
+        const CleanupTarget drive(volume.mountPoint(), QStringLiteral("Generic 8.07 Flash Disk"));
+        QVERIFY(drive.isDrive);
+        QCOMPARE(drive.targetPath, volume.mountPoint() + '/');
+        QCOMPARE(drive.volumeLabel, "HOLIDAY");
+        QCOMPARE(drive.freeSpaceBefore, *Volume::bytesAvailable(volume.mountPoint()));
+        QVERIFY(drive.freeSpaceBefore > 0);
+        QCOMPARE(drive.freeSpaceAfter, 0);
+
+        const CleanupTarget folder(volume.mountPoint() + '/', QStringLiteral("Folder"));
+        QVERIFY(!folder.isDrive);
+        QCOMPARE(folder.volumeLabel, QString());
+        QCOMPARE(folder.freeSpaceBefore, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CleanupTarget)
+#include "tst_cleanuptarget.moc"

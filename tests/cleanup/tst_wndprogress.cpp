@@ -1,0 +1,244 @@
+#include "cleanup/wndProgress.h"
+#include "platform/Volume.h"
+#include "tests/common/LoopMountedImage.h"
+#include "tests/common/ModalDialogs.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(QByteArray(size, 'x')) == size);
+}
+
+qsizetype filesBelow(const QString &folder)
+{
+    qsizetype count = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// Notes whether a widget was ever shown.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(QWidget *widget) { widget->installEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shown = shown || event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_wndProgress : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<QTemporaryDir> work;
+
+    QString path(const QString &relative) const { return work->filePath(relative); }
+
+private slots:
+    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
+    void init() { work = std::make_unique<QTemporaryDir>(); }
+
+    void formStartsIdle()
+    {
+        wndProgress dialog;
+        QCOMPARE(dialog.objectName(), "wndProgress");
+        QCOMPARE(dialog.windowTitle(), "Refreshing USB Drive");
+        QCOMPARE(dialog.minimumSize(), QSize(407, 126));
+        QCOMPARE(dialog.maximumSize(), QSize(407, 126));
+        QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(), "TextLabel");
+        QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 0);
+        QVERIFY(dialog.findChild<QLabel *>("label_8")->text().contains(
+            "<img src=\":/wndBrisklo/Resources/cleanup.png\" />"));
+    }
+
+    // Ticks of 100 ms: 9 after one second, 99 from about 46 seconds on, never 100.
+    void barCreepsTowardsFull()
+    {
+        wndProgress dialog;
+        auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+        const QMap<int, int> expected = {{10, 9},   {50, 39},  {100, 63}, {200, 86},
+                                         {300, 95}, {459, 99}, {2000, 99}};
+        for (int tick = 1; tick <= 2000; ++tick) {
+            dialog.OnProgressUpdate();
+            if (expected.contains(tick))
+                QCOMPARE(bar->value(), expected[tick]);
+        }
+    }
+
+    void finishedCleanupFillsEachTargetSeparately()
+    {
+        writeFile(path("stick/.Trashes/501/a.txt"), 10);
+        writeFile(path("stick/.Trashes/501/b.txt"), 20);
+        writeFile(path("stick/Docs/.DS_Store"), 5);
+        // A folder named with markup: the status label must show it as typed.
+        writeFile(path("<b>bold</b>/Thumbs.db"), 7);
+        writeFile(path("<b>bold</b>/keep.txt"), 3);
+
+        wndProgress dialog;
+        dialog.targets = {CleanupTarget(path("stick"), "Folder"),
+                          CleanupTarget(path("<b>bold</b>"), "Folder")};
+        const ShowWatcher watcher(&dialog);
+        QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
+        QVERIFY(watcher.shown);
+
+        QCOMPARE(dialog.targets.size(), 2);
+        const CleanupTarget &stick = dialog.targets[0];
+        QCOMPARE(stick.filesRemoved, 3);
+        QCOMPARE(stick.foldersRemoved, 2);
+        QCOMPARE(stick.spaceFreed, 35);
+        QVERIFY(!QFileInfo::exists(path("stick/.Trashes")));
+        QVERIFY(QFileInfo::exists(path("stick/Docs")));
+        const CleanupTarget &bold = dialog.targets[1];
+        QCOMPARE(bold.filesRemoved, 1);
+        QCOMPARE(bold.foldersRemoved, 0);
+        QCOMPARE(bold.spaceFreed, 7);
+        QVERIFY(QFileInfo::exists(path("<b>bold</b>/keep.txt")));
+
+        auto *status = dialog.findChild<QLabel *>("labelStatus");
+        QCOMPARE(status->text(), "Cleaning up " + path("<b>bold</b>") + "/    [Folder]");
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 100);
+    }
+
+    void emptyTargetListFinishes()
+    {
+        wndProgress dialog;
+        QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
+        QVERIFY(dialog.targets.isEmpty());
+        QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(), "Initializing cleanup");
+    }
+
+    void silentCleanupShowsNothing()
+    {
+        writeFile(path("f/._photo.jpg"), 4);
+        wndProgress dialog;
+        dialog.targets = {CleanupTarget(path("f"), "Folder")};
+        const ShowWatcher watcher(&dialog);
+        QCOMPARE(dialog.StartCleanup(true), int(QDialog::Accepted));
+        QVERIFY(!watcher.shown);
+        QCOMPARE(dialog.targets[0].filesRemoved, 1);
+        QCOMPARE(dialog.targets[0].spaceFreed, 4);
+    }
+
+    // The worker pauses a second after its last target, so there is time to ask.
+    void abortAsksFirst_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Cancel, No goes on") << "cancel" << QMessageBox::No << 1;
+        QTest::newRow("Cancel, Yes aborts") << "cancel" << QMessageBox::Yes << 0;
+        QTest::newRow("Escape, Yes aborts") << "escape" << QMessageBox::Yes << 0;
+        QTest::newRow("close button, No goes on") << "close" << QMessageBox::No << 1;
+    }
+    void abortAsksFirst()
+    {
+        QFETCH(QString, how);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, result);
+
+        wndProgress dialog;
+        QTimer::singleShot(100, &dialog, [&] {
+            if (how == "cancel")
+                dialog.findChild<QPushButton *>("cancelButton")->click();
+            else if (how == "escape")
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        QString title, text;
+        QMessageBox::StandardButtons buttons;
+        whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            box->button(answer)->click();
+        });
+        QCOMPARE(dialog.StartCleanup(false), result);
+        QCOMPARE(title, "Brisklo");
+        QCOMPARE(text, "Are you sure you want to abort cleanup process?");
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    void rejectWithoutRunningWorkerDoesNothing()
+    {
+        wndProgress dialog;
+        dialog.show();
+        dialog.reject();
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Aborted at once while a big matched folder goes: the dialog's end must stop the worker
+    // and wait for it, leaving the rest of the folder in place.
+    void destroyingAbortedDialogStopsTheWorker()
+    {
+        const int folders = 20, filesPerFolder = 1000;
+        for (int d = 0; d < folders; ++d) {
+            const QString folder = path(QString("big/.Trashes/%1").arg(d));
+            QVERIFY(QDir().mkpath(folder));
+            for (int f = 0; f < filesPerFolder; ++f)
+                QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
+        }
+        {
+            wndProgress dialog;
+            dialog.targets = {CleanupTarget(path("big"), "Folder"),
+                              CleanupTarget(path("big"), "Folder")};
+            QTimer::singleShot(0, &dialog, &wndProgress::reject);
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QCOMPARE(dialog.StartCleanup(false), int(QDialog::Rejected));
+        }
+        const qsizetype left = filesBelow(path("big"));
+        QVERIFY2(left > 0 && left < folders * filesPerFolder, qPrintable(QString::number(left)));
+        // Nothing moves any more: the worker has ended.
+        QTest::qWait(200);
+        QCOMPARE(filesBelow(path("big")), left);
+    }
+
+    void driveTargetMeasuresFreeSpaceAfterwards()
+    {
+        LoopMountedImage volume(QStringLiteral("HOLIDAY"));
+        if (!volume.isMounted())
+            QSKIP(qPrintable(volume.failure()));
+        const qint64 size = 4 << 20;
+        writeFile(volume.mountPoint() + "/.DS_Store", size);
+        Volume::flush(volume.mountPoint());
+
+        wndProgress dialog;
+        dialog.targets = {CleanupTarget(volume.mountPoint(), "Generic 8.07 Flash Disk")};
+        QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
+        const CleanupTarget &drive = dialog.targets[0];
+        QVERIFY(drive.isDrive);
+        QCOMPARE(drive.filesRemoved, 1);
+        QCOMPARE(drive.spaceFreed, size);
+        QCOMPARE(drive.freeSpaceAfter, *Volume::bytesAvailable(volume.mountPoint()));
+        QVERIFY(drive.freeSpaceAfter >= drive.freeSpaceBefore + size);
+        QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(),
+                 "Cleaning up " + volume.mountPoint() + "/ HOLIDAY [Generic 8.07 Flash Disk]");
+    }
+};
+
+QTEST_MAIN(tst_wndProgress)
+#include "tst_wndprogress.moc"
