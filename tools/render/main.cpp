@@ -5,6 +5,7 @@
 #include "config/wndOptions.h"
 #include "shell/wndBrisklo.h"
 #include "tools/render/CleanupRenders.h"
+#include "tools/render/DriveRenders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
 
     const std::vector<WindowRender> renders = {
         {QStringLiteral("options.png"), dialog<wndOptions>},
+        {QStringLiteral("drive-picker.png"), drivePickerWithTwoDrives},
         {QStringLiteral("progress.png"), progressMidCleanup},
         {QStringLiteral("results.png"), resultsOfDriveAndFolder},
         {QStringLiteral("about.png"), dialog<wndAbout>},

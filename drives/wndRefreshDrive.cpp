@@ -1,0 +1,102 @@
+#include "drives/wndRefreshDrive.h"
+
+#include "platform/DeviceMonitor.h"
+#include "ui_wndRefreshDrive.h"
+
+namespace {
+
+// Everything after the opening bracket of an item text when the device fields have their full
+// widths: vendor 8, blank, revision 4, blank, product 16 and the closing bracket.
+constexpr qsizetype DeviceTextWidth = 31;
+
+QString descriptionFromItemText(const QString &text)
+{
+    QString description = text.right(DeviceTextWidth);
+    description.chop(1);
+    return description.trimmed();
+}
+
+} // namespace
+
+wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , ui(std::make_unique<Ui::wndRefreshDrive>())
+{
+    ui->setupUi(this);
+    connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
+    connect(ui->rescanList, &QLabel::linkActivated, this, &wndRefreshDrive::OnRescanDevices);
+    connect(ui->selectAll, &QLabel::linkActivated, this, &wndRefreshDrive::OnSelectAll);
+    connect(ui->listWidget, &QListWidget::itemChanged, this, &wndRefreshDrive::OnUpdateControls);
+    connect(new DeviceMonitor(this), &DeviceMonitor::drivesMayHaveChanged, this,
+            &wndRefreshDrive::OnRescanDevices);
+
+    FillDriveList();
+    OnUpdateControls();
+}
+
+wndRefreshDrive::~wndRefreshDrive() = default;
+
+void wndRefreshDrive::FillDriveList()
+{
+    ui->listWidget->clear();
+    driveEnumerator.Enumerate();
+    for (const DriveInfo &drive : std::as_const(driveEnumerator.drives)) {
+        // Text and check state are set before the item joins the list, so filling emits no
+        // itemChanged.
+        auto *item = new QListWidgetItem(drive.listText());
+        item->setCheckState(ui->listWidget->count() == 0 ? Qt::Checked : Qt::Unchecked);
+        ui->listWidget->addItem(item);
+    }
+}
+
+bool wndRefreshDrive::allChecked() const
+{
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        if (ui->listWidget->item(row)->checkState() != Qt::Checked)
+            return false;
+    }
+    return true;
+}
+
+void wndRefreshDrive::OnRescanDevices()
+{
+    FillDriveList();
+    OnUpdateControls();
+}
+
+void wndRefreshDrive::OnSelectAll()
+{
+    if (ui->listWidget->count() == 0)
+        return;
+    const Qt::CheckState newState = allChecked() ? Qt::Unchecked : Qt::Checked;
+    for (int row = 0; row < ui->listWidget->count(); ++row)
+        ui->listWidget->item(row)->setCheckState(newState);
+    OnUpdateControls();
+}
+
+void wndRefreshDrive::OnUpdateControls()
+{
+    if (ui->listWidget->count() == 0) {
+        ui->okButton->setEnabled(false);
+        return;
+    }
+    bool anyChecked = false;
+    for (int row = 0; row < ui->listWidget->count(); ++row)
+        anyChecked = anyChecked || ui->listWidget->item(row)->checkState() == Qt::Checked;
+    ui->okButton->setEnabled(anyChecked);
+    ui->selectAll->setText(allChecked() ? tr("<a href='#'>Deselect all</a>")
+                                        : tr("<a href='#'>Select all</a>"));
+}
+
+void wndRefreshDrive::accept()
+{
+    const int rows = ui->listWidget->count();
+    for (int row = 0; row < rows; ++row) {
+        const QListWidgetItem *item = ui->listWidget->item(row);
+        if (item->checkState() == Qt::Checked)
+            selectedDrives.append(
+                {driveEnumerator.drives.at(row).rootPath(), descriptionFromItemText(item->text())});
+    }
+    QDialog::accept();
+}

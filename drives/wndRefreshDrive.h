@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drives/DriveEnumerator.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class wndRefreshDrive;
+}
+
+// The drive picker: one checkable line per connected USB memory drive, the first one checked.
+// It refills itself on "Rescan device list" and whenever a volume is mounted or unmounted while
+// it is open. Run it with exec(); after Accepted, selectedDrives holds the checked drives.
+class wndRefreshDrive : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~wndRefreshDrive() override;
+
+    // Rebuilds the list from a fresh enumeration; every drive but the first starts unchecked.
+    void FillDriveList();
+
+    // One (root path, device description) pair per checked drive, in list order, e.g.
+    // ("/media/stick/", "Generic  8.07 Flash Disk"). Filled only by accept().
+    QList<QPair<QString, QString>> selectedDrives;
+
+private slots:
+    void OnRescanDevices();
+    void OnSelectAll();
+    void OnUpdateControls();
+    void accept() override;
+
+private:
+    bool allChecked() const;
+
+    std::unique_ptr<Ui::wndRefreshDrive> ui;
+    DriveEnumerator driveEnumerator; // its drives are in the order of the list's rows
+};

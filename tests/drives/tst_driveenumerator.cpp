@@ -1,0 +1,243 @@
+#include "drives/DriveEnumerator.h"
+#include "platform/Volume.h"
+#include "tests/common/LoopVolume.h"
+#include "tests/common/SysfsFixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// Real ext4 and exFAT images on loop devices, given fake USB identities through a sysfs
+// fixture; mount table, labels and free space are the kernel's own.
+class tst_DriveEnumerator : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mountRoot; // outlives the volumes mounted below it
+    std::vector<std::unique_ptr<LoopVolume>> volumes;
+
+    QString mountPoint(const QString &name) const { return mountRoot.filePath(name); }
+
+    LoopVolume *newVolume(const QString &label,
+                          LoopVolume::FileSystem fileSystem = LoopVolume::FileSystem::Ext4)
+    {
+        volumes.push_back(std::make_unique<LoopVolume>(label, fileSystem));
+        return volumes.back()->isValid() ? volumes.back().get() : nullptr;
+    }
+
+    static QStringList mountPointsOf(const QList<DriveInfo> &drives)
+    {
+        QStringList mountPoints;
+        for (const DriveInfo &drive : drives)
+            mountPoints.append(drive.drive);
+        return mountPoints;
+    }
+
+private slots:
+    void cleanup() { volumes.clear(); }
+
+    void fieldsAreCopiedUntrimmed_data()
+    {
+        QTest::addColumn<QByteArray>("inquiry");
+        QTest::addColumn<QByteArray>("vendor");
+        QTest::addColumn<QByteArray>("product");
+        QTest::addColumn<QByteArray>("revision");
+        QTest::addColumn<QByteArray>("vendorSpecific");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("fullDescription");
+
+        QTest::newRow("36 bytes, padded vendor")
+            << SysfsFixture::inquiryData("USB     ", "Flash Drive     ", "1.00")
+            << QByteArray("USB     ") << QByteArray("Flash Drive     ") << QByteArray("1.00")
+            << QByteArray() << "USB      1.00 Flash Drive     "
+            << "USB      1.00 Flash Drive     ";
+        QTest::newRow("vendor-specific text")
+            << SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07",
+                                         QByteArray("SN0042\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) +
+                                             QByteArray(40, '\0'))
+            << QByteArray("Generic ") << QByteArray("Flash Disk      ") << QByteArray("8.07")
+            << QByteArray("SN0042") << "Generic  8.07 Flash Disk      "
+            << "Generic  8.07SN0042 Flash Disk      ";
+        QTest::newRow("vendor-specific area zero")
+            << SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07",
+                                         QByteArray(60, '\0'))
+            << QByteArray("Generic ") << QByteArray("Flash Disk      ") << QByteArray("8.07")
+            << QByteArray() << "Generic  8.07 Flash Disk      "
+            << "Generic  8.07 Flash Disk      ";
+        QTest::newRow("full widths never run together")
+            << SysfsFixture::inquiryData("VVVVVVVV", "PPPPPPPPPPPPPPPP", "RRRR",
+                                         "SSSSSSSSSSSSSSSSSSSSxx")
+            << QByteArray("VVVVVVVV") << QByteArray("PPPPPPPPPPPPPPPP") << QByteArray("RRRR")
+            << QByteArray("SSSSSSSSSSSSSSSSSSSS") << "VVVVVVVV RRRR PPPPPPPPPPPPPPPP"
+            << "VVVVVVVV RRRRSSSSSSSSSSSSSSSSSSSS PPPPPPPPPPPPPPPP";
+        QTest::newRow("zero byte ends a field")
+            << SysfsFixture::inquiryData(QByteArray("ab\0cdefg", 8), "x", "") << QByteArray("ab")
+            << QByteArray("x") << QByteArray() << QByteArray() << "ab  x"
+            << "ab  x";
+    }
+
+    void fieldsAreCopiedUntrimmed()
+    {
+        QFETCH(QByteArray, inquiry);
+        DriveInfo info;
+        info.FillFromInquiry(QStringLiteral("/media/stick"), inquiry);
+        QCOMPARE(info.drive, QStringLiteral("/media/stick"));
+        QCOMPARE(info.rootPath(), QStringLiteral("/media/stick/"));
+        QTEST(info.vendor, "vendor");
+        QTEST(info.product, "product");
+        QTEST(info.revision, "revision");
+        QTEST(info.vendorSpecific, "vendorSpecific");
+        QTEST(info.description(), "description");
+        QTEST(info.fullDescription(), "fullDescription");
+    }
+
+    void nothingListedWithoutUsbDisks()
+    {
+        SysfsFixture sysfs;
+        DriveEnumerator enumerator(sysfs.root());
+        enumerator.drives.append(DriveInfo{});
+        QCOMPARE(enumerator.Enumerate(), 0);
+        QVERIFY(enumerator.drives.isEmpty());
+    }
+
+    void listsMountedUsbSticksInMountPointOrder()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        LoopVolume *holiday = newVolume("HOLIDAY");
+        LoopVolume *unlabelled = newVolume({});
+        LoopVolume *fieldsOnly = newVolume("FIELDS");
+        LoopVolume *fixed = newVolume("FIXED");
+        LoopVolume *unidentified = newVolume("NOID");
+        QVERIFY(holiday && unlabelled && fieldsOnly && fixed && unidentified);
+
+        SysfsFixture sysfs;
+        sysfs.add(FakeStick(holiday->deviceNumber(),
+                            SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00")));
+        sysfs.add(FakeStick(
+            unlabelled->deviceNumber(),
+            SysfsFixture::inquiryData("USB     ", "Flash Drive     ", "PMAP",
+                                      QByteArray("AA01234567\0", 11) + QByteArray(49, 0))));
+        FakeStick fields(fieldsOnly->deviceNumber());
+        fields.vendor = "Generic ";
+        fields.model = "Flash Disk      ";
+        fields.revision = "8.07";
+        fields.partitioned = false;
+        sysfs.add(fields);
+        FakeStick fixedDisk(fixed->deviceNumber(),
+                            SysfsFixture::inquiryData("ATA     ", "Samsung SSD     ", "1B6Q"));
+        fixedDisk.removable = false;
+        sysfs.add(fixedDisk);
+        sysfs.add(FakeStick(unidentified->deviceNumber()));
+
+        QVERIFY(holiday->mount(mountPoint("b holiday")));
+        QVERIFY(unlabelled->mount(mountPoint("c")));
+        QVERIFY(fieldsOnly->mount(mountPoint("d")));
+        QVERIFY(fixed->mount(mountPoint("a fixed")));
+        QVERIFY(unidentified->mount(mountPoint("a unidentified")));
+        // A second mount of a volume is not a second drive; a mount of one of its folders is
+        // not a drive root.
+        QVERIFY(holiday->bind({}, mountPoint("e bound")));
+        QVERIFY(unlabelled->bind("photos", mountPoint("a folder")));
+
+        DriveEnumerator enumerator(sysfs.root());
+        QCOMPARE(enumerator.Enumerate(), 3);
+        QCOMPARE(mountPointsOf(enumerator.drives),
+                 QStringList({mountPoint("b holiday"), mountPoint("c"), mountPoint("d")}));
+
+        const DriveInfo &first = enumerator.drives[0];
+        QCOMPARE(first.vendor, QByteArray("SanDisk "));
+        QCOMPARE(first.product, QByteArray("Cruzer Blade    "));
+        QCOMPARE(first.revision, QByteArray("1.00"));
+        QCOMPARE(first.vendorSpecific, QByteArray());
+        QCOMPARE(first.label, QStringLiteral("HOLIDAY"));
+        QCOMPARE(first.rootPath(), mountPoint("b holiday") + '/');
+        const auto freeSpace = Volume::bytesAvailable(first.rootPath());
+        QVERIFY(freeSpace && *freeSpace > 0 && *freeSpace < 8 * 1024 * 1024);
+
+        QCOMPARE(enumerator.drives[1].vendorSpecific, QByteArray("AA01234567"));
+        QCOMPARE(enumerator.drives[1].label, QString());
+        QCOMPARE(enumerator.drives[2].vendor, QByteArray("Generic "));
+        QCOMPARE(enumerator.drives[2].product, QByteArray("Flash Disk      "));
+        QCOMPARE(enumerator.drives[2].revision, QByteArray("8.07"));
+        QCOMPARE(enumerator.drives[2].label, QStringLiteral("FIELDS"));
+
+        // The first mount point in order stands for a volume mounted twice.
+        QVERIFY(fieldsOnly->bind({}, mountPoint("0 bound")));
+        QCOMPARE(enumerator.Enumerate(), 3);
+        QCOMPARE(enumerator.drives[0].drive, mountPoint("0 bound"));
+
+        // A drive removed between two runs is gone from the second list.
+        QVERIFY(holiday->unmount(mountPoint("e bound")));
+        QVERIFY(holiday->unmount(mountPoint("b holiday")));
+        QCOMPARE(enumerator.Enumerate(), 2);
+        QCOMPARE(mountPointsOf(enumerator.drives),
+                 QStringList({mountPoint("0 bound"), mountPoint("c")}));
+    }
+
+    void fuseVolumeIsFoundThroughItsSource()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        LoopVolume *stick = newVolume("STICK", LoopVolume::FileSystem::ExFat);
+        QVERIFY(stick);
+        SysfsFixture sysfs;
+        FakeStick fake(stick->deviceNumber(),
+                       SysfsFixture::inquiryData("Kingston", "DataTraveler 3.0", "PMAP"));
+        fake.sourceName = stick->deviceName();
+        fake.linkDeviceNumber = false;
+        sysfs.add(fake);
+        QVERIFY(stick->mount(mountPoint("exfat stick")));
+
+        DriveEnumerator enumerator(sysfs.root());
+        QCOMPARE(enumerator.Enumerate(), 1);
+        QCOMPARE(enumerator.drives[0].drive, mountPoint("exfat stick"));
+        QCOMPARE(enumerator.drives[0].product, QByteArray("DataTraveler 3.0"));
+        QCOMPARE(enumerator.drives[0].label, QStringLiteral("STICK"));
+    }
+
+    void vanishedMountIsSkipped()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        LoopVolume *stick = newVolume("GONE");
+        QVERIFY(stick);
+        SysfsFixture sysfs;
+        sysfs.add(FakeStick(stick->deviceNumber(),
+                            SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00")));
+        QVERIFY(stick->mount(mountPoint("gone")));
+
+        const auto table = RemovableDrives::readMountTable();
+        const auto entry = std::find_if(table.begin(), table.end(), [&](const auto &mount) {
+            return mount.mountPoint == mountPoint("gone");
+        });
+        QVERIFY(entry != table.end());
+        DriveEnumerator enumerator(sysfs.root());
+        DriveInfo info;
+        QVERIFY(enumerator.QueryDrive(*entry, info));
+        QVERIFY(stick->unmount(mountPoint("gone")));
+        QVERIFY(!enumerator.QueryDrive(*entry, info));
+    }
+
+    void enumerateTenDrives()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        SysfsFixture sysfs;
+        for (int i = 0; i < 10; ++i) {
+            LoopVolume *stick = newVolume(QStringLiteral("STICK%1").arg(i));
+            QVERIFY(stick);
+            sysfs.add(FakeStick(stick->deviceNumber(),
+                                SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00")));
+            QVERIFY(stick->mount(mountPoint(QStringLiteral("stick %1").arg(i))));
+        }
+        DriveEnumerator enumerator(sysfs.root());
+        QBENCHMARK
+        {
+            QCOMPARE(enumerator.Enumerate(), 10);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DriveEnumerator)
+#include "tst_driveenumerator.moc"

@@ -1,0 +1,201 @@
+#include "drives/wndRefreshDrive.h"
+#include "tests/common/LoopVolume.h"
+#include "tests/common/SysfsFixture.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+// The picker over three real loop-mounted volumes that a sysfs fixture presents as USB sticks.
+class tst_wndRefreshDrive : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QTemporaryDir mountRoot; // outlives the volumes mounted below it
+    std::unique_ptr<SysfsFixture> sysfs;
+    std::vector<std::unique_ptr<LoopVolume>> volumes;
+
+    QString mountPoint(const QString &name) const { return mountRoot.filePath(name); }
+
+    bool addStick(const QString &label, const QByteArray &inquiry, const QString &mountName)
+    {
+        volumes.push_back(std::make_unique<LoopVolume>(label));
+        LoopVolume &volume = *volumes.back();
+        if (!volume.isValid())
+            return false;
+        sysfs->add(FakeStick(volume.deviceNumber(), inquiry));
+        return volume.mount(mountPoint(mountName));
+    }
+
+    struct Picker
+    {
+        wndRefreshDrive dialog;
+        QListWidget *list = dialog.findChild<QListWidget *>("listWidget");
+        QPushButton *ok = dialog.findChild<QPushButton *>("okButton");
+        QLabel *selectAll = dialog.findChild<QLabel *>("selectAll");
+
+        QList<Qt::CheckState> states() const
+        {
+            QList<Qt::CheckState> states;
+            for (int row = 0; row < list->count(); ++row)
+                states.append(list->item(row)->checkState());
+            return states;
+        }
+        bool offersSelectAll() const { return selectAll->text().contains(">Select all<"); }
+        bool offersDeselectAll() const { return selectAll->text().contains(">Deselect all<"); }
+        void clickSelectAll() { emit selectAll->linkActivated("#"); }
+    };
+
+    static constexpr Qt::CheckState On = Qt::Checked;
+    static constexpr Qt::CheckState Off = Qt::Unchecked;
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        sysfs = std::make_unique<SysfsFixture>();
+        qputenv("BRISKLO_SYSFS_ROOT", sysfs->root().toLocal8Bit());
+        // Tests that need drives skip when these could not be mounted.
+        if (!LoopVolume::canMount())
+            return;
+        QVERIFY(addStick("HOLIDAY",
+                         SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
+                         "a stick"));
+        QVERIFY(addStick({},
+                         SysfsFixture::inquiryData("USB     ", "Flash Drive     ", "PMAP",
+                                                   QByteArray("AA0123456789\0", 13)),
+                         "b"));
+        QVERIFY(addStick(
+            "<b>WORK</b>",
+            SysfsFixture::inquiryData("Generic ", QByteArray("Flash Disk\0\0\0\0\0\0", 16), "8.07"),
+            "c"));
+    }
+
+    void cleanupTestCase()
+    {
+        volumes.clear();
+        qunsetenv("BRISKLO_SYSFS_ROOT");
+    }
+
+    void emptyListOffersNothing()
+    {
+        SysfsFixture noSticks;
+        qputenv("BRISKLO_SYSFS_ROOT", noSticks.root().toLocal8Bit());
+        Picker picker;
+        qputenv("BRISKLO_SYSFS_ROOT", sysfs->root().toLocal8Bit());
+        QCOMPARE(picker.dialog.windowTitle(), QStringLiteral("Refresf USB Drive"));
+        QCOMPARE(picker.dialog.minimumSize(), QSize(400, 285));
+        QCOMPARE(picker.dialog.maximumSize(), QSize(400, 285));
+        QCOMPARE(picker.list->count(), 0);
+        QVERIFY(!picker.ok->isEnabled());
+        const QString formText = picker.selectAll->text();
+        QVERIFY(formText.contains("qrichtext"));
+        picker.clickSelectAll();
+        QCOMPARE(picker.selectAll->text(), formText);
+        QVERIFY(!picker.ok->isEnabled());
+    }
+
+    void showsOneLinePerDriveFirstChecked()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        Picker picker;
+        QCOMPARE(picker.list->count(), 3);
+        QCOMPARE(picker.list->item(0)->text(),
+                 mountPoint("a stick") + "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]");
+        // No label: five blanks before the bracket; vendor-specific text right after the
+        // revision.
+        QCOMPARE(picker.list->item(1)->text(),
+                 mountPoint("b") + "/     [USB      PMAPAA0123456789 Flash Drive     ]");
+        QCOMPARE(picker.list->item(2)->text(),
+                 mountPoint("c") + "/ <b>WORK</b>    [Generic  8.07 Flash Disk]");
+        QCOMPARE(picker.states(), QList({On, Off, Off}));
+        QVERIFY(picker.ok->isEnabled());
+        QVERIFY(picker.offersSelectAll());
+    }
+
+    void linkAndButtonFollowTheTicks()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        Picker picker;
+        picker.list->item(1)->setCheckState(On);
+        QVERIFY(picker.offersSelectAll());
+        picker.list->item(2)->setCheckState(On);
+        QVERIFY(picker.offersDeselectAll());
+        picker.list->item(1)->setCheckState(Off);
+        QVERIFY(picker.offersSelectAll());
+        picker.list->item(0)->setCheckState(Off);
+        picker.list->item(2)->setCheckState(Off);
+        QVERIFY(!picker.ok->isEnabled());
+
+        picker.clickSelectAll();
+        QCOMPARE(picker.states(), QList({On, On, On}));
+        QVERIFY(picker.offersDeselectAll());
+        QVERIFY(picker.ok->isEnabled());
+        picker.clickSelectAll();
+        QCOMPARE(picker.states(), QList({Off, Off, Off}));
+        QVERIFY(picker.offersSelectAll());
+        QVERIFY(!picker.ok->isEnabled());
+    }
+
+    void cleanupReturnsCheckedDrivesInRowOrder()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        Picker picker;
+        picker.list->item(1)->setCheckState(On);
+        picker.list->item(2)->setCheckState(On);
+        picker.list->item(0)->setCheckState(Off);
+        picker.ok->click();
+        QCOMPARE(picker.dialog.result(), int(QDialog::Accepted));
+        using Pairs = QList<QPair<QString, QString>>;
+        // The description is the text's last 31 characters without the bracket, trimmed: with
+        // vendor-specific text or short fields that is not quite the device text.
+        QCOMPARE(picker.dialog.selectedDrives,
+                 Pairs({{mountPoint("b") + '/', "PAA0123456789 Flash Drive"},
+                        {mountPoint("c") + '/', ">    [Generic  8.07 Flash Disk"}}));
+    }
+
+    void cancelReturnsNothing()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        Picker picker;
+        picker.clickSelectAll();
+        picker.dialog.findChild<QPushButton *>("cancelButton")->click();
+        QCOMPARE(picker.dialog.result(), int(QDialog::Rejected));
+        QVERIFY(picker.dialog.selectedDrives.isEmpty());
+    }
+
+    void rescanAndDeviceChangesRefill()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        Picker picker;
+        picker.clickSelectAll();
+        emit picker.dialog.findChild<QLabel *>("rescanList")->linkActivated("/");
+        QCOMPARE(picker.states(), QList({On, Off, Off}));
+
+        picker.clickSelectAll();
+        QVERIFY(addStick("LATE", SysfsFixture::inquiryData("Kingston", "DataTraveler 3.0", "PMAP"),
+                         "0 late"));
+        QTRY_COMPARE(picker.list->count(), 4);
+        QVERIFY(picker.list->item(0)->text().startsWith(mountPoint("0 late") + "/ LATE "));
+        QCOMPARE(picker.states(), QList({On, Off, Off, Off}));
+        QVERIFY(picker.offersSelectAll());
+
+        QVERIFY(volumes.back()->unmount(mountPoint("0 late")));
+        QTRY_COMPARE(picker.list->count(), 3);
+        QCOMPARE(picker.states(), QList({On, Off, Off}));
+    }
+};
+
+QTEST_MAIN(tst_wndRefreshDrive)
+#include "tst_wndrefreshdrive.moc"

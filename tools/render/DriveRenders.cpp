@@ -1,0 +1,22 @@
+#include "tools/render/DriveRenders.h"
+
+#include "drives/wndRefreshDrive.h"
+
+#include <QListWidget>
+
+std::unique_ptr<QWidget> drivePickerWithTwoDrives(QWidget *parent)
+{
+    const DriveInfo samples[] = {
+        {"/media/user/HOLIDAY", "SanDisk ", "Cruzer Blade    ", "1.00", {}, "HOLIDAY"},
+        {"/media/user/disk", "Generic ", "Flash Disk      ", "8.07", {}, {}},
+    };
+    auto picker = std::make_unique<wndRefreshDrive>(parent);
+    // The samples replace whatever is plugged in; ticking the first one after it joined the
+    // list updates the controls as the user's tick would.
+    auto *list = picker->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    list->clear();
+    for (const DriveInfo &drive : samples)
+        (new QListWidgetItem(drive.listText(), list))->setCheckState(Qt::Unchecked);
+    list->item(0)->setCheckState(Qt::Checked);
+    return picker;
+}
