@@ -5,7 +5,9 @@
 #include "cleanup/RuleMatcher.h"
 #include "cli/CleanReport.h"
 #include "config/AppSettings.h"
+#include "drives/DriveEnumerator.h"
 #include "platform/Terminal.h"
+#include "platform/Volume.h"
 
 #include <QFileInfo>
 
@@ -35,6 +37,13 @@ int CleanCommand::run(const QStringList &arguments)
         break;
     }
     const CleanOptions &options = commandLine.options();
+    if (options.listDrives) {
+        DriveEnumerator enumerator;
+        enumerator.Enumerate();
+        for (const DriveInfo &drive : std::as_const(enumerator.drives))
+            out << drive.listText() << '\n';
+        return 0;
+    }
     const RuleMatcher rules(options.rulesGiven ? options.rules : ReadCleanupRules());
     const std::atomic_bool neverStop{false};
     CleanupWalk walk(rules, neverStop);
@@ -50,12 +59,12 @@ int CleanCommand::run(const QStringList &arguments)
 
     int status = 0;
     QList<CleanupTarget> targets;
-    for (const QString &path : options.paths) {
+    for (const auto &[path, deviceInfo] : targetsOf(options, status)) {
         if (!accepts(path, options.preserveRoot)) {
             status = 1;
             continue;
         }
-        CleanupTarget target(path, folderDeviceInfo);
+        CleanupTarget target(path, deviceInfo);
         clean(target, walk);
         if (!options.json)
             out << (targets.isEmpty() ? "" : "\n") << CleanReport::text(target);
@@ -64,6 +73,23 @@ int CleanCommand::run(const QStringList &arguments)
     if (options.json)
         out << CleanReport::json(targets);
     return status;
+}
+
+QList<QPair<QString, QString>> CleanCommand::targetsOf(const CleanOptions &options, int &status)
+{
+    QList<QPair<QString, QString>> targets;
+    if (options.allDrives) {
+        DriveEnumerator enumerator;
+        if (enumerator.Enumerate() == 0) {
+            err << "brisklo-clean: No USB Drives found to cleanup.\n";
+            status = 1;
+        }
+        for (const DriveInfo &drive : std::as_const(enumerator.drives))
+            targets.append({drive.rootPath(), drive.description().trimmed()});
+    }
+    for (const QString &path : options.paths)
+        targets.append({path, folderDeviceInfo});
+    return targets;
 }
 
 bool CleanCommand::accepts(const QString &path, bool preserveRoot)
@@ -91,6 +117,11 @@ void CleanCommand::clean(CleanupTarget &target, CleanupWalk &walk)
     const CleanupCounts counts = walk.clean(target.targetPath);
     progress.finish();
     out.flush();
+    if (target.isDrive) {
+        // Written out first, so the figure is true and the stick can be pulled right away.
+        Volume::flush(target.targetPath);
+        target.freeSpaceAfter = Volume::bytesAvailable(target.targetPath).value_or(0);
+    }
     target.filesRemoved = counts.filesRemoved;
     target.foldersRemoved = counts.foldersRemoved;
     target.spaceFreed = counts.spaceFreed;

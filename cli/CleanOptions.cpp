@@ -11,14 +11,18 @@ CleanCommandLine::CleanCommandLine()
     , jsonOption(QStringLiteral("json"), QStringLiteral("Print the figures as a JSON array."))
     , noPreserveRootOption(QStringLiteral("no-preserve-root"),
                            QStringLiteral("Accept \"/\" as a PATH."))
+    , listDrivesOption(QStringLiteral("list-drives"),
+                       QStringLiteral("List the connected USB memory drives and exit."))
+    , allDrivesOption(QStringLiteral("all-drives"),
+                      QStringLiteral("Clean every connected USB memory drive, before any PATH."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
                  QStringLiteral("Show this help and exit."))
 {
     parser.setApplicationDescription(
         QStringLiteral("Removes the housekeeping files other systems leave behind (.DS_Store, "
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
-    parser.addOptions(
-        {dryRunOption, ruleOption, listOption, jsonOption, noPreserveRootOption, helpOption});
+    parser.addOptions({dryRunOption, ruleOption, listOption, jsonOption, noPreserveRootOption,
+                       listDrivesOption, allDrivesOption, helpOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -35,10 +39,12 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     parsed.list = parser.isSet(listOption);
     parsed.json = parser.isSet(jsonOption);
     parsed.preserveRoot = !parser.isSet(noPreserveRootOption);
+    parsed.listDrives = parser.isSet(listDrivesOption);
+    parsed.allDrives = parser.isSet(allDrivesOption);
     parsed.rulesGiven = parser.isSet(ruleOption);
     parsed.rules = parser.values(ruleOption);
     parsed.paths = parser.positionalArguments();
-    if (parsed.paths.isEmpty()) {
+    if (parsed.paths.isEmpty() && !parsed.listDrives && !parsed.allDrives) {
         errorText = QStringLiteral("No PATH given.");
         return Outcome::UsageError;
     }
@@ -51,6 +57,7 @@ QString CleanCommandLine::usage() const
     QString text = parser.helpText();
     text.remove(0, text.indexOf(QLatin1Char('\n')));
     return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... [--list] "
-                          "[--json] [--no-preserve-root] PATH...") +
+                          "[--json] [--no-preserve-root] [--all-drives] PATH...\n"
+                          "       brisklo-clean --list-drives") +
            text;
 }

@@ -10,6 +10,8 @@ struct CleanOptions
     bool list = false;
     bool json = false;
     bool preserveRoot = true;
+    bool listDrives = false;
+    bool allDrives = false;
     bool rulesGiven = false; // otherwise the stored rules apply
     QStringList rules;
     QStringList paths;
@@ -36,6 +38,8 @@ private:
     QCommandLineOption listOption;
     QCommandLineOption jsonOption;
     QCommandLineOption noPreserveRootOption;
+    QCommandLineOption listDrivesOption;
+    QCommandLineOption allDrivesOption;
     QCommandLineOption helpOption;
     CleanOptions parsed;
     QString errorText;

@@ -10,6 +10,20 @@ namespace CleanReport {
 
 QString text(const CleanupTarget &target)
 {
+    if (target.isDrive)
+        return QStringLiteral("Target path: %1\n"
+                              "Device info: %2\n"
+                              "Volume label: %3\n"
+                              "Free space before cleanup: %4\n"
+                              "Free space after cleanup: %5\n"
+                              "Space freed: %6\n"
+                              "Total files removed: %7\n"
+                              "Total folders removed: %8\n")
+            .arg(target.targetPath, target.deviceInfo, target.volumeLabel,
+                 FormatSize(target.freeSpaceBefore), FormatSize(target.freeSpaceAfter),
+                 FormatSize(target.spaceFreed))
+            .arg(target.filesRemoved)
+            .arg(target.foldersRemoved);
     return QStringLiteral("Target path: %1\n"
                           "Total files removed: %2\n"
                           "Total folders removed: %3\n"

@@ -1,4 +1,5 @@
 #include "config/AppSettings.h"
+#include "tests/common/CommandRun.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -9,25 +10,10 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the real brisklo-clean; it inherits the test's private HOME and settings folder.
-Run brisklo(const QStringList &arguments)
+CommandRun brisklo(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(BRISKLO_CLEAN_PATH), arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runCommand(QStringLiteral(BRISKLO_CLEAN_PATH), arguments);
 }
 
 void makeFile(const QString &path, int size)
@@ -65,7 +51,7 @@ private slots:
 
     void cleansWithTheStoredRulesAndPrintsTheFigures()
     {
-        const Run run = brisklo({folder()});
+        const CommandRun run = brisklo({folder()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QString("Target path: %1/\n"
                                   "Total files removed: 3\n"
@@ -90,7 +76,7 @@ private slots:
 
     void rulesOnTheCommandLineReplaceTheStoredOnes()
     {
-        const Run run = brisklo({"-r", "notes.TXT", "--rule", "b.*", folder()});
+        const CommandRun run = brisklo({"-r", "notes.TXT", "--rule", "b.*", folder()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("Total files removed: 2\n"));
         QVERIFY(!QFile::exists(path("Docs/notes.txt")));
@@ -100,7 +86,7 @@ private slots:
 
     void dryRunListsWhatWouldGoAndRemovesNothing()
     {
-        const Run run = brisklo({"-n", "--list", folder()});
+        const CommandRun run = brisklo({"-n", "--list", folder()});
         QCOMPARE(run.exitCode, 0);
         const QString f = folder();
         QCOMPARE(run.out.section('\n', 0, 4),
@@ -116,7 +102,7 @@ private slots:
     {
         const QString empty = tree->filePath("empty");
         QDir().mkpath(empty);
-        const Run run = brisklo({"--json", folder(), empty});
+        const CommandRun run = brisklo({"--json", folder(), empty});
         QCOMPARE(run.exitCode, 0);
         const QJsonArray targets = QJsonDocument::fromJson(run.out.toUtf8()).array();
         QCOMPARE(targets.size(), 2);
@@ -136,7 +122,7 @@ private slots:
     void missingOrFilePathFailsButOthersAreCleaned()
     {
         const QString missing = tree->filePath("missing");
-        const Run run = brisklo({missing, path("Docs/notes.txt"), folder()});
+        const CommandRun run = brisklo({missing, path("Docs/notes.txt"), folder()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains(missing));
         QVERIFY(run.err.contains(path("Docs/notes.txt")));
@@ -146,7 +132,7 @@ private slots:
 
     void refusesTheRootFolder()
     {
-        const Run run = brisklo({"--dry-run", "/"});
+        const CommandRun run = brisklo({"--dry-run", "/"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains("--no-preserve-root"));
         QCOMPARE(run.out, QString());
@@ -166,7 +152,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
-        const Run run = brisklo(arguments);
+        const CommandRun run = brisklo(arguments);
         QCOMPARE(run.exitCode, exitCode);
         const QString usage = exitCode == 0 ? run.out : run.err;
         QVERIFY(usage.contains("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]..."));

@@ -1,7 +1,6 @@
 #include "drives/DriveEnumerator.h"
 #include "platform/Volume.h"
-#include "tests/common/LoopVolume.h"
-#include "tests/common/SysfsFixture.h"
+#include "tests/common/FakeUsbSticks.h"
 
 #include <QtTest>
 
@@ -13,16 +12,13 @@ class tst_DriveEnumerator : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir mountRoot; // outlives the volumes mounted below it
-    std::vector<std::unique_ptr<LoopVolume>> volumes;
+    std::unique_ptr<FakeUsbSticks> sticks;
 
-    QString mountPoint(const QString &name) const { return mountRoot.filePath(name); }
-
+    QString mountPoint(const QString &name) const { return sticks->mountPoint(name); }
     LoopVolume *newVolume(const QString &label,
                           LoopVolume::FileSystem fileSystem = LoopVolume::FileSystem::Ext4)
     {
-        volumes.push_back(std::make_unique<LoopVolume>(label, fileSystem));
-        return volumes.back()->isValid() ? volumes.back().get() : nullptr;
+        return sticks->newVolume(label, fileSystem);
     }
 
     static QStringList mountPointsOf(const QList<DriveInfo> &drives)
@@ -34,7 +30,8 @@ class tst_DriveEnumerator : public QObject
     }
 
 private slots:
-    void cleanup() { volumes.clear(); }
+    void init() { sticks = std::make_unique<FakeUsbSticks>(); }
+    void cleanup() { sticks.reset(); }
 
     void fieldsAreCopiedUntrimmed_data()
     {
@@ -93,8 +90,7 @@ private slots:
 
     void nothingListedWithoutUsbDisks()
     {
-        SysfsFixture sysfs;
-        DriveEnumerator enumerator(sysfs.root());
+        DriveEnumerator enumerator(sticks->sysfsRoot());
         enumerator.drives.append(DriveInfo{});
         QCOMPARE(enumerator.Enumerate(), 0);
         QVERIFY(enumerator.drives.isEmpty());
@@ -111,7 +107,7 @@ private slots:
         LoopVolume *unidentified = newVolume("NOID");
         QVERIFY(holiday && unlabelled && fieldsOnly && fixed && unidentified);
 
-        SysfsFixture sysfs;
+        SysfsFixture &sysfs = sticks->sysfs();
         sysfs.add(FakeStick(holiday->deviceNumber(),
                             SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00")));
         sysfs.add(FakeStick(
@@ -181,7 +177,7 @@ private slots:
             QSKIP("mounting loop devices needs root");
         LoopVolume *stick = newVolume("STICK", LoopVolume::FileSystem::ExFat);
         QVERIFY(stick);
-        SysfsFixture sysfs;
+        SysfsFixture &sysfs = sticks->sysfs();
         FakeStick fake(stick->deviceNumber(),
                        SysfsFixture::inquiryData("Kingston", "DataTraveler 3.0", "PMAP"));
         fake.sourceName = stick->deviceName();
@@ -200,19 +196,16 @@ private slots:
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting loop devices needs root");
-        LoopVolume *stick = newVolume("GONE");
+        LoopVolume *stick = sticks->add(
+            "GONE", SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"), "gone");
         QVERIFY(stick);
-        SysfsFixture sysfs;
-        sysfs.add(FakeStick(stick->deviceNumber(),
-                            SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00")));
-        QVERIFY(stick->mount(mountPoint("gone")));
 
         const auto table = RemovableDrives::readMountTable();
         const auto entry = std::find_if(table.begin(), table.end(), [&](const auto &mount) {
             return mount.mountPoint == mountPoint("gone");
         });
         QVERIFY(entry != table.end());
-        DriveEnumerator enumerator(sysfs.root());
+        DriveEnumerator enumerator(sticks->sysfsRoot());
         DriveInfo info;
         QVERIFY(enumerator.QueryDrive(*entry, info));
         QVERIFY(stick->unmount(mountPoint("gone")));
@@ -223,15 +216,11 @@ private slots:
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting loop devices needs root");
-        SysfsFixture sysfs;
-        for (int i = 0; i < 10; ++i) {
-            LoopVolume *stick = newVolume(QStringLiteral("STICK%1").arg(i));
-            QVERIFY(stick);
-            sysfs.add(FakeStick(stick->deviceNumber(),
-                                SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00")));
-            QVERIFY(stick->mount(mountPoint(QStringLiteral("stick %1").arg(i))));
-        }
-        DriveEnumerator enumerator(sysfs.root());
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(sticks->add(QStringLiteral("STICK%1").arg(i),
+                                SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
+                                QStringLiteral("stick %1").arg(i)));
+        DriveEnumerator enumerator(sticks->sysfsRoot());
         QBENCHMARK
         {
             QCOMPARE(enumerator.Enumerate(), 10);

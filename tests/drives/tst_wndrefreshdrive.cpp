@@ -1,6 +1,5 @@
 #include "drives/wndRefreshDrive.h"
-#include "tests/common/LoopVolume.h"
-#include "tests/common/SysfsFixture.h"
+#include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QtTest>
@@ -17,21 +16,9 @@ class tst_wndRefreshDrive : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env;
-    QTemporaryDir mountRoot; // outlives the volumes mounted below it
-    std::unique_ptr<SysfsFixture> sysfs;
-    std::vector<std::unique_ptr<LoopVolume>> volumes;
+    std::unique_ptr<FakeUsbSticks> sticks;
 
-    QString mountPoint(const QString &name) const { return mountRoot.filePath(name); }
-
-    bool addStick(const QString &label, const QByteArray &inquiry, const QString &mountName)
-    {
-        volumes.push_back(std::make_unique<LoopVolume>(label));
-        LoopVolume &volume = *volumes.back();
-        if (!volume.isValid())
-            return false;
-        sysfs->add(FakeStick(volume.deviceNumber(), inquiry));
-        return volume.mount(mountPoint(mountName));
-    }
+    QString mountPoint(const QString &name) const { return sticks->mountPoint(name); }
 
     struct Picker
     {
@@ -59,19 +46,19 @@ private slots:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
-        sysfs = std::make_unique<SysfsFixture>();
-        qputenv("BRISKLO_SYSFS_ROOT", sysfs->root().toLocal8Bit());
+        sticks = std::make_unique<FakeUsbSticks>();
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
         // Tests that need drives skip when these could not be mounted.
         if (!LoopVolume::canMount())
             return;
-        QVERIFY(addStick("HOLIDAY",
-                         SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
-                         "a stick"));
-        QVERIFY(addStick({},
-                         SysfsFixture::inquiryData("USB     ", "Flash Drive     ", "PMAP",
-                                                   QByteArray("AA0123456789\0", 13)),
-                         "b"));
-        QVERIFY(addStick(
+        QVERIFY(sticks->add("HOLIDAY",
+                            SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
+                            "a stick"));
+        QVERIFY(sticks->add({},
+                            SysfsFixture::inquiryData("USB     ", "Flash Drive     ", "PMAP",
+                                                      QByteArray("AA0123456789\0", 13)),
+                            "b"));
+        QVERIFY(sticks->add(
             "<b>WORK</b>",
             SysfsFixture::inquiryData("Generic ", QByteArray("Flash Disk\0\0\0\0\0\0", 16), "8.07"),
             "c"));
@@ -79,7 +66,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        volumes.clear();
+        sticks.reset();
         qunsetenv("BRISKLO_SYSFS_ROOT");
     }
 
@@ -88,7 +75,7 @@ private slots:
         SysfsFixture noSticks;
         qputenv("BRISKLO_SYSFS_ROOT", noSticks.root().toLocal8Bit());
         Picker picker;
-        qputenv("BRISKLO_SYSFS_ROOT", sysfs->root().toLocal8Bit());
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
         QCOMPARE(picker.dialog.windowTitle(), QStringLiteral("Refresf USB Drive"));
         QCOMPARE(picker.dialog.minimumSize(), QSize(400, 285));
         QCOMPARE(picker.dialog.maximumSize(), QSize(400, 285));
@@ -184,14 +171,15 @@ private slots:
         QCOMPARE(picker.states(), QList({On, Off, Off}));
 
         picker.clickSelectAll();
-        QVERIFY(addStick("LATE", SysfsFixture::inquiryData("Kingston", "DataTraveler 3.0", "PMAP"),
-                         "0 late"));
+        LoopVolume *late = sticks->add(
+            "LATE", SysfsFixture::inquiryData("Kingston", "DataTraveler 3.0", "PMAP"), "0 late");
+        QVERIFY(late);
         QTRY_COMPARE(picker.list->count(), 4);
         QVERIFY(picker.list->item(0)->text().startsWith(mountPoint("0 late") + "/ LATE "));
         QCOMPARE(picker.states(), QList({On, Off, Off, Off}));
         QVERIFY(picker.offersSelectAll());
 
-        QVERIFY(volumes.back()->unmount(mountPoint("0 late")));
+        QVERIFY(late->unmount(mountPoint("0 late")));
         QTRY_COMPARE(picker.list->count(), 3);
         QCOMPARE(picker.states(), QList({On, Off, Off}));
     }

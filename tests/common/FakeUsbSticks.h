@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tests/common/LoopVolume.h"
+#include "tests/common/SysfsFixture.h"
+
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+// Real volumes that drive discovery takes for USB sticks: loop-mounted images below one
+// temporary folder, identified through a sysfs fixture (point BRISKLO_SYSFS_ROOT at
+// sysfsRoot()). Needs root. Everything is unmounted and detached when it goes away.
+class FakeUsbSticks
+{
+public:
+    QString sysfsRoot() const { return fixture.root(); }
+    SysfsFixture &sysfs() { return fixture; }
+    QString mountPoint(const QString &name) const { return mountRoot.filePath(name); }
+
+    // A volume of its own, not yet known to the fixture nor mounted; nullptr when it could not
+    // be made.
+    LoopVolume *newVolume(const QString &label,
+                          LoopVolume::FileSystem fileSystem = LoopVolume::FileSystem::Ext4);
+
+    // An ext4 volume (without a label when it is empty) with the stick's INQUIRY data, mounted
+    // at mountPoint(mountName); nullptr when any step failed.
+    LoopVolume *add(const QString &label, const QByteArray &inquiry, const QString &mountName);
+
+    // Unmounts and detaches every volume.
+    void clear() { volumes.clear(); }
+
+private:
+    QTemporaryDir mountRoot; // outlives the volumes mounted below it
+    SysfsFixture fixture;
+    std::vector<std::unique_ptr<LoopVolume>> volumes;
+};
