@@ -1,16 +1,24 @@
 #include "shell/wndBrisklo.h"
 
+#include "cleanup/CleanupTarget.h"
+#include "cleanup/wndProgress.h"
+#include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
 #include "config/VersionCheck.h"
 #include "config/WebAddresses.h"
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
+#include "drives/DriveEnumerator.h"
+#include "drives/wndRefreshDrive.h"
 #include "ui_wndBrisklo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 
 wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
@@ -29,6 +37,11 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
 
     createTray();
     connect(trayIcon, &QSystemTrayIcon::activated, this, &wndBrisklo::iconActivated);
+
+    // The drives present at start are only recorded; later arrivals may be cleaned.
+    connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, this,
+            [this] { UpdateDriveList(true); });
+    UpdateDriveList(false);
 
     AppSettings settings;
     if (settings.runHidden() && canHideToTray())
@@ -140,11 +153,101 @@ void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
         setVisible(true);
 }
 
-void wndBrisklo::OnCleanupDrive() {}
+void wndBrisklo::runAndReport(wndProgress &progress)
+{
+    if (progress.StartCleanup(false) != 1)
+        return;
+    wndResults results(this);
+    results.targets = progress.targets;
+    results.ShowReport();
+}
 
-void wndBrisklo::OnCleanupAllDrives() {}
+void wndBrisklo::OnCleanupDrive()
+{
+    wndRefreshDrive picker(this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    wndProgress progress(this);
+    for (const auto &[rootPath, description] : std::as_const(picker.selectedDrives))
+        progress.targets.append(CleanupTarget(rootPath, description));
+    runAndReport(progress);
+}
 
-void wndBrisklo::OnCustomCleanup() {}
+void wndBrisklo::OnCleanupAllDrives()
+{
+    wndProgress progress(this);
+    DriveEnumerator enumerator;
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QStringLiteral("Brisklo"),
+                              tr("Are you sure you want to cleanup all USB Drives connected?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    enumerator.Enumerate();
+    for (const DriveInfo &drive : std::as_const(enumerator.drives))
+        progress.targets.append(CleanupTarget(drive.rootPath(), drive.description().trimmed()));
+    if (progress.targets.isEmpty()) {
+        QMessageBox warning(QMessageBox::Warning, tr("Warning"),
+                            tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,
+                            Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        warning.exec();
+        return;
+    }
+    runAndReport(progress);
+}
+
+void wndBrisklo::OnCustomCleanup()
+{
+    AppSettings settings;
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
+                                          settings.lastCleanupFolder(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    wndProgress progress(this);
+    settings.setLastCleanupFolder(folder);
+    progress.targets.append(
+        CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder")));
+    runAndReport(progress);
+}
+
+void wndBrisklo::UpdateDriveList(bool autoCleanup)
+{
+    DriveEnumerator enumerator;
+    enumerator.Enumerate();
+    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        if (knownDrives.contains(drive.drive))
+            continue;
+        // Recorded before its cleanup, so a comparison nested in that cleanup's dialogs
+        // does not clean it again.
+        knownDrives.append(drive.drive);
+        if (autoCleanup && AppSettings().autoCleanup())
+            cleanupNewDrive(drive);
+    }
+    knownDrives.erase(std::remove_if(knownDrives.begin(), knownDrives.end(),
+                                     [&enumerator](const QString &known) {
+                                         return std::none_of(enumerator.drives.cbegin(),
+                                                             enumerator.drives.cend(),
+                                                             [&known](const DriveInfo &d) {
+                                                                 return d.drive == known;
+                                                             });
+                                     }),
+                      knownDrives.end());
+}
+
+void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
+{
+    wndProgress progress(this);
+    progress.targets.append(CleanupTarget(drive.rootPath(), drive.fullDescription()));
+    if (progress.StartCleanup(AppSettings().silentAutoCleanup()) != 1)
+        return;
+    wndResults results(this);
+    results.targets = progress.targets;
+    // Read again: the user may have changed it while the cleanup ran.
+    if (!AppSettings().silentAutoCleanup())
+        results.ShowReport();
+}
 
 void wndBrisklo::OnOptions()
 {

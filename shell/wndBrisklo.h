@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/UpdateClient.h"
+#include "platform/DeviceMonitor.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -9,6 +10,8 @@
 
 class QAction;
 class QMenu;
+class wndProgress;
+struct DriveInfo;
 
 namespace Ui {
 class wndBriskloClass;
@@ -42,6 +45,13 @@ private slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
 
 private:
+    // Compares the USB drives connected now with those seen before: new ones are recorded and,
+    // when autoCleanup is set and the options say so, cleaned; vanished ones are forgotten.
+    void UpdateDriveList(bool autoCleanup);
+    void cleanupNewDrive(const DriveInfo &drive);
+    // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
+    void runAndReport(wndProgress &progress);
+
     void connectForm();
     void centreOnScreen();
     void createTray();
@@ -52,7 +62,8 @@ private:
 
     std::unique_ptr<Ui::wndBriskloClass> ui;
     UpdateClient updateClient;
-    QStringList knownDrives;
+    QStringList knownDrives; // mount points of the USB drives already seen
+    DeviceMonitor deviceMonitor;
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QMenu *trayMenu = nullptr;

@@ -1,0 +1,221 @@
+#include "cleanup/wndResults.h"
+#include "config/AppSettings.h"
+#include "shell/wndBrisklo.h"
+#include "tests/common/FakeUsbSticks.h"
+#include "tests/common/ModalDialogs.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QByteArray GenericStick = SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07");
+
+void writeFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("junk");
+}
+
+// A stick holding one file that the rules select and one they keep.
+void fillStick(const QString &root)
+{
+    writeFile(root + "/.DS_Store");
+    writeFile(root + "/Docs/report.txt");
+}
+
+bool cleaned(const QString &root)
+{
+    return !QFile::exists(root + "/.DS_Store") && QFile::exists(root + "/Docs/report.txt");
+}
+
+void answerQuestion(QMessageBox::StandardButton button)
+{
+    whenModalOpens<QMessageBox>([button](QMessageBox *box) { box->button(button)->click(); });
+}
+
+// Closes the report when it appears and keeps what it showed.
+void captureReport(QList<CleanupTarget> &shown)
+{
+    whenModalOpens<wndResults>([&shown](wndResults *report) {
+        shown = report->targets;
+        report->reject();
+    });
+}
+
+} // namespace
+
+// The three cleanup commands and the automatic cleanup of newly mounted drives, on real
+// loop-mounted volumes that drive discovery takes for USB sticks.
+class tst_CleanupCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<FakeUsbSticks> sticks;
+
+    // A stick with its files in place before discovery may see it: filled while mounted
+    // elsewhere, then given its USB identity and mounted at mountPoint(name).
+    LoopVolume *plugIn(const QString &name)
+    {
+        LoopVolume *volume = sticks->newVolume(name.toUpper());
+        const QString staging = sticks->mountPoint("staging-" + name);
+        if (!volume || !volume->mount(staging))
+            return nullptr;
+        fillStick(staging);
+        volume->unmount(staging);
+        sticks->sysfs().add(FakeStick(volume->deviceNumber(), GenericStick));
+        return volume->mount(sticks->mountPoint(name)) ? volume : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        if (!LoopVolume::canMount())
+            QSKIP("mounting the test volumes needs root");
+    }
+
+    void init()
+    {
+        env->clearSettings();
+        AppSettings().setFirstRun(false);
+        sticks = std::make_unique<FakeUsbSticks>();
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
+    }
+
+    void cleanup() { sticks.reset(); }
+
+    void newlyMountedDrivesAreCleanedSilently()
+    {
+        LoopVolume *present = plugIn("present");
+        QVERIFY(present);
+        wndBrisklo window;
+        QTest::qWait(300);
+        QVERIFY2(!cleaned(sticks->mountPoint("present")), "drives present at start stay");
+
+        QVERIFY(plugIn("arrived"));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("arrived")), 10000);
+        QVERIFY(!cleaned(sticks->mountPoint("present")));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // Unmounted and mounted again, the drive counts as new.
+        const QString again = sticks->mountPoint("present");
+        QVERIFY(present->unmount(again));
+        QTest::qWait(300);
+        QVERIFY(present->mount(again));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(again), 10000);
+    }
+
+    void autoCleanupOffOnlyRecords()
+    {
+        AppSettings().setAutoCleanup(false);
+        wndBrisklo window;
+        QVERIFY(plugIn("stick"));
+        QTest::qWait(1500);
+        QVERIFY(!cleaned(sticks->mountPoint("stick")));
+    }
+
+    void visibleAutoCleanupShowsTheReport()
+    {
+        AppSettings().setSilentAutoCleanup(false);
+        wndBrisklo window;
+        QList<CleanupTarget> shown;
+        captureReport(shown);
+        QVERIFY(plugIn("stick"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
+        QVERIFY(shown.first().isDrive);
+        QCOMPARE(shown.first().volumeLabel, QString("STICK"));
+        // Untrimmed: the fields keep their filler blanks.
+        QCOMPARE(shown.first().deviceInfo, QString("Generic  8.07 Flash Disk      "));
+        QCOMPARE(shown.first().filesRemoved, 1);
+        QVERIFY(cleaned(sticks->mountPoint("stick")));
+    }
+
+    void allDrivesAfterYes()
+    {
+        QVERIFY(plugIn("first"));
+        QVERIFY(plugIn("second"));
+        // Present at start, so only the command may clean them.
+        wndBrisklo window;
+        answerQuestion(QMessageBox::Yes);
+        QList<CleanupTarget> shown;
+        captureReport(shown);
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).targetPath, sticks->mountPoint("first") + '/');
+        QCOMPARE(shown.at(1).targetPath, sticks->mountPoint("second") + '/');
+        QCOMPARE(shown.at(0).deviceInfo, QString("Generic  8.07 Flash Disk"));
+        QVERIFY(cleaned(sticks->mountPoint("first")));
+        QVERIFY(cleaned(sticks->mountPoint("second")));
+    }
+
+    void allDrivesAnsweredNoTouchesNothing()
+    {
+        QVERIFY(plugIn("stick"));
+        // Present at start, so only the command may clean them.
+        wndBrisklo window;
+        answerQuestion(QMessageBox::No);
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+        QVERIFY(!cleaned(sticks->mountPoint("stick")));
+    }
+
+    void allDrivesWithoutDrivesWarns()
+    {
+        wndBrisklo window;
+        answerQuestion(QMessageBox::Yes);
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                box->accept();
+            });
+        });
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+        QCOMPARE(title, QString("Warning"));
+        QCOMPARE(text, QString("No USB Drives found to cleanup."));
+        QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    void folderCommandStoresTheFolderAndCleansIt()
+    {
+        QTemporaryDir folder;
+        fillStick(folder.path());
+        wndBrisklo window;
+        whenModalOpens<QFileDialog>([&folder](QFileDialog *dialog) {
+            dialog->setDirectory(folder.path());
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+        });
+        QList<CleanupTarget> shown;
+        captureReport(shown);
+        window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
+
+        QCOMPARE(AppSettings().lastCleanupFolder(), folder.path());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().targetPath, folder.path() + '/');
+        QCOMPARE(shown.first().deviceInfo, QString("Folder"));
+        QVERIFY(!shown.first().isDrive);
+        QVERIFY(cleaned(folder.path()));
+
+        QString startedIn;
+        whenModalOpens<QFileDialog>([&startedIn](QFileDialog *dialog) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
+        QCOMPARE(startedIn, folder.path());
+    }
+};
+
+QTEST_MAIN(tst_CleanupCommands)
+#include "tst_cleanupcommands.moc"
