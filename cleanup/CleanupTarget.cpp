@@ -12,3 +12,14 @@ CleanupTarget::CleanupTarget(const QString &path, const QString &deviceInfo)
     freeSpaceBefore = Volume::bytesAvailable(targetPath).value_or(0);
     volumeLabel = Volume::label(targetPath);
 }
+
+void CleanupTarget::recordResults(const CleanupCounts &counts)
+{
+    if (isDrive) {
+        Volume::flush(targetPath);
+        freeSpaceAfter = Volume::bytesAvailable(targetPath).value_or(freeSpaceAfter);
+    }
+    filesRemoved = counts.filesRemoved;
+    foldersRemoved = counts.foldersRemoved;
+    spaceFreed = counts.spaceFreed;
+}

@@ -4,7 +4,6 @@
 #include "cleanup/RuleMatcher.h"
 #include "cleanup/wndProgress.h"
 #include "config/AppSettings.h"
-#include "platform/Volume.h"
 
 namespace {
 
@@ -60,15 +59,6 @@ void myCleanupThread::cleanTarget(CleanupWalk &walk, qsizetype index)
     filesRemoved = counts.filesRemoved;
     foldersRemoved = counts.foldersRemoved;
     spaceFreed = counts.spaceFreed;
-
-    if (target.isDrive) {
-        // Written out first, so the figure is true and the stick can be pulled at the report.
-        Volume::flush(target.targetPath);
-        if (const auto available = Volume::bytesAvailable(target.targetPath))
-            target.freeSpaceAfter = *available;
-    }
-    target.filesRemoved = filesRemoved;
-    target.foldersRemoved = foldersRemoved;
-    target.spaceFreed = spaceFreed;
+    target.recordResults(counts);
     owner->targets[index] = target;
 }

@@ -7,7 +7,6 @@
 #include "config/AppSettings.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/Terminal.h"
-#include "platform/Volume.h"
 
 #include <QFileInfo>
 
@@ -117,12 +116,5 @@ void CleanCommand::clean(CleanupTarget &target, CleanupWalk &walk)
     const CleanupCounts counts = walk.clean(target.targetPath);
     progress.finish();
     out.flush();
-    if (target.isDrive) {
-        // Written out first, so the figure is true and the stick can be pulled right away.
-        Volume::flush(target.targetPath);
-        target.freeSpaceAfter = Volume::bytesAvailable(target.targetPath).value_or(0);
-    }
-    target.filesRemoved = counts.filesRemoved;
-    target.foldersRemoved = counts.foldersRemoved;
-    target.spaceFreed = counts.spaceFreed;
+    target.recordResults(counts);
 }

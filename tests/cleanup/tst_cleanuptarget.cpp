@@ -1,6 +1,6 @@
 #include "cleanup/CleanupTarget.h"
 #include "platform/Volume.h"
-#include "tests/common/LoopMountedImage.h"
+#include "tests/common/LoopVolume.h"
 
 #include <QtTest>
 
@@ -41,19 +41,22 @@ private slots:
 
     void driveTargetReadsItsVolume()
     {
-        LoopMountedImage volume(QStringLiteral("HOLIDAY"));
-        if (!volume.isMounted())
-            QSKIP(qPrintable(volume.failure()));
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        const QTemporaryDir mountRoot;
+        const QString mountPoint = mountRoot.filePath("mnt");
+        LoopVolume volume(QStringLiteral("HOLIDAY"));
+        QVERIFY(volume.mount(mountPoint));
 
-        const CleanupTarget drive(volume.mountPoint(), QStringLiteral("Generic 8.07 Flash Disk"));
+        const CleanupTarget drive(mountPoint, QStringLiteral("Generic 8.07 Flash Disk"));
         QVERIFY(drive.isDrive);
-        QCOMPARE(drive.targetPath, volume.mountPoint() + '/');
+        QCOMPARE(drive.targetPath, mountPoint + '/');
         QCOMPARE(drive.volumeLabel, "HOLIDAY");
-        QCOMPARE(drive.freeSpaceBefore, *Volume::bytesAvailable(volume.mountPoint()));
+        QCOMPARE(drive.freeSpaceBefore, *Volume::bytesAvailable(mountPoint));
         QVERIFY(drive.freeSpaceBefore > 0);
         QCOMPARE(drive.freeSpaceAfter, 0);
 
-        const CleanupTarget folder(volume.mountPoint() + '/', QStringLiteral("Folder"));
+        const CleanupTarget folder(mountPoint + '/', QStringLiteral("Folder"));
         QVERIFY(!folder.isDrive);
         QCOMPARE(folder.volumeLabel, QString());
         QCOMPARE(folder.freeSpaceBefore, 0);

@@ -1,6 +1,6 @@
 #include "cleanup/wndProgress.h"
 #include "platform/Volume.h"
-#include "tests/common/LoopMountedImage.h"
+#include "tests/common/LoopVolume.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -219,24 +219,27 @@ private slots:
 
     void driveTargetMeasuresFreeSpaceAfterwards()
     {
-        LoopMountedImage volume(QStringLiteral("HOLIDAY"));
-        if (!volume.isMounted())
-            QSKIP(qPrintable(volume.failure()));
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        const QTemporaryDir mountRoot;
+        const QString mountPoint = mountRoot.filePath("mnt");
+        LoopVolume volume(QStringLiteral("HOLIDAY"));
+        QVERIFY(volume.mount(mountPoint));
         const qint64 size = 4 << 20;
-        writeFile(volume.mountPoint() + "/.DS_Store", size);
-        Volume::flush(volume.mountPoint());
+        writeFile(mountPoint + "/.DS_Store", size);
+        Volume::flush(mountPoint);
 
         wndProgress dialog;
-        dialog.targets = {CleanupTarget(volume.mountPoint(), "Generic 8.07 Flash Disk")};
+        dialog.targets = {CleanupTarget(mountPoint, "Generic 8.07 Flash Disk")};
         QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
         const CleanupTarget &drive = dialog.targets[0];
         QVERIFY(drive.isDrive);
         QCOMPARE(drive.filesRemoved, 1);
         QCOMPARE(drive.spaceFreed, size);
-        QCOMPARE(drive.freeSpaceAfter, *Volume::bytesAvailable(volume.mountPoint()));
+        QCOMPARE(drive.freeSpaceAfter, *Volume::bytesAvailable(mountPoint));
         QVERIFY(drive.freeSpaceAfter >= drive.freeSpaceBefore + size);
         QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(),
-                 "Cleaning up " + volume.mountPoint() + "/ HOLIDAY [Generic 8.07 Flash Disk]");
+                 "Cleaning up " + mountPoint + "/ HOLIDAY [Generic 8.07 Flash Disk]");
     }
 };
 
