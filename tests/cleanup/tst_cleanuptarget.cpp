@@ -43,10 +43,9 @@ private slots:
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting a test volume needs root");
-        const QTemporaryDir mountRoot;
-        const QString mountPoint = mountRoot.filePath("mnt");
         LoopVolume volume(QStringLiteral("HOLIDAY"));
-        QVERIFY(volume.mount(mountPoint));
+        const QString mountPoint = volume.mountPrivately();
+        QVERIFY(!mountPoint.isEmpty());
 
         const CleanupTarget drive(mountPoint, QStringLiteral("Generic 8.07 Flash Disk"));
         QVERIFY(drive.isDrive);

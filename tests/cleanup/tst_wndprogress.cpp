@@ -221,10 +221,9 @@ private slots:
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting a test volume needs root");
-        const QTemporaryDir mountRoot;
-        const QString mountPoint = mountRoot.filePath("mnt");
         LoopVolume volume(QStringLiteral("HOLIDAY"));
-        QVERIFY(volume.mount(mountPoint));
+        const QString mountPoint = volume.mountPrivately();
+        QVERIFY(!mountPoint.isEmpty());
         const qint64 size = 4 << 20;
         writeFile(mountPoint + "/.DS_Store", size);
         Volume::flush(mountPoint);

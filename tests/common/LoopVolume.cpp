@@ -94,6 +94,12 @@ bool LoopVolume::bind(const QString &folder, const QString &mountPoint)
     return true;
 }
 
+QString LoopVolume::mountPrivately()
+{
+    const QString mountPoint = imageDir.filePath(QStringLiteral("mnt"));
+    return mount(mountPoint) ? mountPoint : QString();
+}
+
 bool LoopVolume::unmount(const QString &mountPoint)
 {
     if (!mountPoints.contains(mountPoint) || !run(QStringLiteral("umount"), {mountPoint}))

@@ -28,6 +28,8 @@ public:
     bool mount(const QString &mountPoint);
     bool bind(const QString &folder, const QString &mountPoint);
     bool unmount(const QString &mountPoint);
+    // Mounts the volume on a folder of its own; its path, or empty when that failed.
+    QString mountPrivately();
 
     // True when running as root, which the loop devices need.
     static bool canMount();
