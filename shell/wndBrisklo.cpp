@@ -216,7 +216,9 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
 {
     DriveEnumerator enumerator;
     enumerator.Enumerate();
+    QStringList connected;
     for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        connected.append(drive.drive);
         if (knownDrives.contains(drive.drive))
             continue;
         // Recorded before its cleanup, so a comparison nested in that cleanup's dialogs
@@ -225,15 +227,8 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
         if (autoCleanup && AppSettings().autoCleanup())
             cleanupNewDrive(drive);
     }
-    knownDrives.erase(std::remove_if(knownDrives.begin(), knownDrives.end(),
-                                     [&enumerator](const QString &known) {
-                                         return std::none_of(enumerator.drives.cbegin(),
-                                                             enumerator.drives.cend(),
-                                                             [&known](const DriveInfo &d) {
-                                                                 return d.drive == known;
-                                                             });
-                                     }),
-                      knownDrives.end());
+    // Forgotten once gone, so a drive mounted again counts as new.
+    knownDrives.removeIf([&connected](const QString &known) { return !connected.contains(known); });
 }
 
 void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
