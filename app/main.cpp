@@ -17,8 +17,8 @@ int main(int argc, char *argv[])
     wndBrisklo window;
     AppSettings settings;
     // The window stays hidden only where the notification area can bring it back.
-    const bool stayHidden = settings.runHidden() && !settings.firstRun() &&
-                            QSystemTrayIcon::isSystemTrayAvailable();
+    const bool stayHidden =
+        settings.runHidden() && !settings.firstRun() && QSystemTrayIcon::isSystemTrayAvailable();
     window.setVisible(!stayHidden);
     return app.exec();
 }
