@@ -93,7 +93,9 @@ private slots:
                  QStringList({f + "/.Trashes/501/a.txt", f + "/.Trashes/501/b.txt",
                               f + "/.Trashes/501", f + "/.Trashes", f + "/Docs/.DS_Store"})
                      .join('\n'));
-        QVERIFY(run.out.contains("Total files removed: 3\nTotal folders removed: 2\n"));
+        QVERIFY(run.out.contains("Files that would be removed: 3\n"
+                                 "Folders that would be removed: 2\n"
+                                 "Space that would be freed: 1.50 Kb\n"));
         QVERIFY(QFile::exists(path(".Trashes/501/a.txt")));
         QVERIFY(QFile::exists(path("Docs/.DS_Store")));
     }

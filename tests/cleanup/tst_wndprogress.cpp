@@ -1,4 +1,5 @@
 #include "cleanup/wndProgress.h"
+#include "platform/FileTree.h"
 #include "platform/Volume.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/ModalDialogs.h"
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(!mountPoint.isEmpty());
         const qint64 size = 4 << 20;
         writeFile(mountPoint + "/.DS_Store", size);
-        Volume::flush(mountPoint);
+        FileTree::Folder::open(QFile::encodeName(mountPoint)).flushVolume();
 
         wndProgress dialog;
         dialog.targets = {CleanupTarget(mountPoint, "Generic 8.07 Flash Disk")};
