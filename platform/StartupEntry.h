@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Start at log-on. On Linux this is the XDG autostart entry "<name>.desktop"; the entry counts
-// as set only when it starts this very executable.
+// Start at log-on for the current user, in the system's own way (an autostart entry, a Run
+// value). The entry counts as set only when it starts this very executable.
 bool IsStartupEntrySet(const QString &name);
 void SetStartupEntry(const QString &name);
 void RemoveStartupEntry(const QString &name);
