@@ -1,5 +1,6 @@
 #include "cli/CleanCommand.h"
 
+#include "BriskloVersion.h"
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/CleanupWalk.h"
 #include "cleanup/RuleMatcher.h"
@@ -28,6 +29,9 @@ int CleanCommand::run(const QStringList &arguments)
     switch (commandLine.parse(arguments)) {
     case CleanCommandLine::Outcome::Help:
         out << commandLine.usage();
+        return 0;
+    case CleanCommandLine::Outcome::Version:
+        out << "brisklo-clean " << BriskloVersion << '\n';
         return 0;
     case CleanCommandLine::Outcome::UsageError:
         err << "brisklo-clean: " << commandLine.error() << "\n\n" << commandLine.usage();

@@ -21,7 +21,7 @@ struct CleanOptions
 class CleanCommandLine
 {
 public:
-    enum class Outcome { Run, Help, UsageError };
+    enum class Outcome { Run, Help, Version, UsageError };
 
     CleanCommandLine();
     Outcome parse(const QStringList &arguments);
@@ -41,6 +41,7 @@ private:
     QCommandLineOption listDrivesOption;
     QCommandLineOption allDrivesOption;
     QCommandLineOption helpOption;
+    QCommandLineOption versionOption;
     CleanOptions parsed;
     QString errorText;
 };
