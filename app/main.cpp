@@ -25,6 +25,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The name desktops show for the program, e.g. as the title of its StatusNotifierItem (the
+    // executable's name would be used otherwise), and the window class.
+    QApplication::setApplicationName(QStringLiteral("Brisklo"));
     // Lets the desktop find the installed entry and its icon for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("brisklo"));
     wndBrisklo window;
