@@ -1,5 +1,6 @@
 #include "cli/CleanCommand.h"
 
+#include "BriskloVersion.h"
 #include "cli/CleanReport.h"
 #include "cli/SafeText.h"
 #include "config/AppSettings.h"
@@ -26,6 +27,9 @@ int CleanCommand::run(const QStringList &arguments)
     switch (commandLine.parse(arguments)) {
     case CleanCommandLine::Outcome::Help:
         out << commandLine.usage();
+        return 0;
+    case CleanCommandLine::Outcome::Version:
+        out << "brisklo-clean " << BriskloVersion << '\n';
         return 0;
     case CleanCommandLine::Outcome::UsageError:
         err << "brisklo-clean: " << commandLine.error() << "\n\n" << commandLine.usage();

@@ -25,12 +25,14 @@ CleanCommandLine::CleanCommandLine()
                       QStringLiteral("Clean every connected USB memory drive, before any PATH."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
                  QStringLiteral("Show this help and exit."))
+    , versionOption(QStringLiteral("version"), QStringLiteral("Show the version and exit."))
 {
     parser.setApplicationDescription(
         QStringLiteral("Removes the housekeeping files other systems leave behind (.DS_Store, "
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
     parser.addOptions({dryRunOption, ruleOption, listOption, nullOption, jsonOption,
-                       noPreserveRootOption, listDrivesOption, allDrivesOption, helpOption});
+                       noPreserveRootOption, listDrivesOption, allDrivesOption, helpOption,
+                       versionOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -43,6 +45,8 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(helpOption))
         return Outcome::Help;
+    if (parser.isSet(versionOption))
+        return Outcome::Version;
     parsed.dryRun = parser.isSet(dryRunOption);
     parsed.nullSeparated = parser.isSet(nullOption);
     parsed.list = parser.isSet(listOption) || parsed.nullSeparated;

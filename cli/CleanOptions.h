@@ -22,7 +22,7 @@ struct CleanOptions
 class CleanCommandLine
 {
 public:
-    enum class Outcome { Run, Help, UsageError };
+    enum class Outcome { Run, Help, Version, UsageError };
 
     CleanCommandLine();
     // arguments: each byte of the command line as one Latin-1 character, so that a PATH keeps
@@ -45,6 +45,7 @@ private:
     QCommandLineOption listDrivesOption;
     QCommandLineOption allDrivesOption;
     QCommandLineOption helpOption;
+    QCommandLineOption versionOption;
     CleanOptions parsed;
     QString errorText;
 };

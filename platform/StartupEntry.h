@@ -7,3 +7,7 @@
 bool IsStartupEntrySet(const QString &name);
 void SetStartupEntry(const QString &name);
 void RemoveStartupEntry(const QString &name);
+
+// The Options check box that sets the entry, in this system's own words ("Run at Windows
+// startup" on Windows), translated in the dialog's context "wndOptions".
+QString StartupEntryCheckBoxText();

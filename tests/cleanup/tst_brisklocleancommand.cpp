@@ -1,3 +1,4 @@
+#include "BriskloVersion.h"
 #include "config/AppSettings.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/ExtraMount.h"
@@ -326,6 +327,14 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         const QString usage = exitCode == 0 ? run.out : run.err;
         QVERIFY(usage.contains("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]..."));
+        QVERIFY(QFile::exists(path(".Trashes")));
+    }
+
+    void versionIsPrintedAndNothingIsCleaned()
+    {
+        const CommandRun run = brisklo({"--version", folder()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString("brisklo-clean %1\n").arg(BriskloVersion));
         QVERIFY(QFile::exists(path(".Trashes")));
     }
 };

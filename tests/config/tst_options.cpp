@@ -62,6 +62,7 @@ private slots:
         QVERIFY(box(options, "autoCleanup")->isChecked());
         QVERIFY(box(options, "SilentAutoCleanup")->isChecked());
         QVERIFY(!box(options, "startAtStartup")->isChecked());
+        QCOMPARE(box(options, "startAtStartup")->text(), QString("Run at log-on"));
         QCOMPARE(listed(options), DefaultCleanupRules());
         QCOMPARE(rules(options)->currentRow(), 0);
         QVERIFY(button(options, "btnModify")->isEnabled());

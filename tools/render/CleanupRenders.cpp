@@ -4,15 +4,13 @@
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 
-#include <QLabel>
 #include <QTextBrowser>
 
 std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
 {
     auto dialog = std::make_unique<wndProgress>(parent);
-    dialog->findChild<QLabel *>(QStringLiteral("labelStatus"))
-        ->setText(QStringLiteral("Cleaning up /media/ann/HOLIDAY/ HOLIDAY [Generic  8.07 Flash "
-                                 "Disk       ]"));
+    dialog->showStatus(QStringLiteral("Cleaning up /media/ann/HOLIDAY/ HOLIDAY [Generic  8.07 "
+                                      "Flash Disk       ]"));
     // Five seconds of creeping.
     for (int tick = 0; tick < 50; ++tick)
         dialog->OnProgressUpdate();
