@@ -32,6 +32,7 @@ std::unique_ptr<QWidget> resultsOfDriveAndFolder(QWidget *parent)
     CleanupTarget folder(QStringLiteral("/home/ann/Photos"), QStringLiteral("Folder"));
     folder.spaceFreed = 1'536;
     folder.filesRemoved = 3;
+    folder.failures = {{"/home/ann/Photos/Shared/.DS_Store", QStringLiteral("Permission denied")}};
 
     auto dialog = std::make_unique<wndResults>(parent);
     dialog->targets = {drive, folder};
