@@ -106,9 +106,8 @@ private:
     std::vector<Frame> frames;
     std::vector<char> names;
     std::vector<std::uint32_t> order;
-    std::size_t openFrames = 0;         // open frames above the target's own
-    std::optional<quint64> targetMount; // every folder entered lies on this mount
-    QByteArray path;                    // of the top frame, with a final separator
+    std::size_t openFrames = 0; // open frames above the target's own
+    QByteArray path;            // of the top frame, with a final separator
     char separator = 0;
     bool volumeReadOnly = false; // nothing more can be removed: the walk ends
     CleanupResults results;
@@ -116,7 +115,6 @@ private:
 
 CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPath)
 {
-    targetMount = target.mount();
     path = FileTree::withFinalSeparator(targetPath);
     separator = path.back();
     push(std::move(target), 0, false);
@@ -229,6 +227,13 @@ void WalkRun::descend(std::size_t record, bool matched)
     if (!child.isOpen()) {
         if (status.isGone())
             return;
+        if (status.isOtherMount()) {
+            // Another file system (or another mount of this one): not the target's to clean.
+            const QString reason = QCoreApplication::translate(
+                "CleanupWalk", "another file system is mounted there; it was left as it is");
+            (matched ? results.failures : results.notes).append({path + name, reason});
+            return;
+        }
         // A folder that cannot be listed can still go when it is empty.
         if (matched && !dryRun && folder.removeFolder(name).ok()) {
             ++results.foldersRemoved;
@@ -236,13 +241,6 @@ void WalkRun::descend(std::size_t record, bool matched)
             return;
         }
         fail(path + name, status, true);
-        return;
-    }
-    if (child.mount() != targetMount) {
-        // Another file system (or another mount of this one): not the target's to clean.
-        const QString reason = QCoreApplication::translate(
-            "CleanupWalk", "another file system is mounted there; it was left as it is");
-        (matched ? results.failures : results.notes).append({path + name, reason});
         return;
     }
     push(std::move(child), record, matched);

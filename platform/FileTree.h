@@ -41,6 +41,8 @@ public:
     bool isGone() const;
     // The whole volume refuses changes: no further removal on it can succeed.
     bool isReadOnlyVolume() const;
+    // A folder was not opened because something else is mounted on it.
+    bool isOtherMount() const;
     // The system's words for the failure.
     QString text() const;
 
@@ -65,7 +67,8 @@ public:
 
     // The folder at a path as the user named it: a link there is followed.
     static Folder open(const QByteArray &path, Status *status = nullptr);
-    // A folder inside this one; never through a link.
+    // A folder inside this one; never through a link, and never onto another mount (another
+    // file system, or a second mount of a folder of this one): see Status::isOtherMount().
     Folder child(const char *name, Status *status = nullptr) const;
     // The folder holding this one; check its identity before trusting it.
     Folder parent() const;
@@ -73,9 +76,6 @@ public:
     bool isOpen() const { return handle != closedHandle; }
     void close();
     std::optional<Identity> identity() const;
-    // The mount the folder belongs to, different for every mount, even for a second mount of
-    // a folder of the same volume.
-    std::optional<quint64> mount() const;
 
     // The size of an entry itself (a link's own size, not its target's).
     std::optional<qint64> entrySize(const char *name) const;

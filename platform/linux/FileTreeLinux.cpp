@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
@@ -72,6 +73,11 @@ bool Status::isReadOnlyVolume() const
     return code == EROFS;
 }
 
+bool Status::isOtherMount() const
+{
+    return code == EXDEV;
+}
+
 QString Status::text() const
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -97,7 +103,12 @@ Folder Folder::open(const QByteArray &path, Status *status)
 
 Folder Folder::child(const char *name, Status *status) const
 {
-    const int fd = ::openat(descriptor(handle), name, folderFlags | O_NOFOLLOW);
+    // RESOLVE_NO_XDEV refuses every mount crossing, bind mounts of the same file system
+    // included, at no cost beyond the open itself.
+    open_how how{};
+    how.flags = folderFlags | O_NOFOLLOW;
+    how.resolve = RESOLVE_NO_XDEV;
+    const int fd = int(::syscall(SYS_openat2, descriptor(handle), name, &how, sizeof how));
     if (status)
         *status = statusOf(fd < 0 ? -1 : 0);
     return Folder(fd);
@@ -121,17 +132,6 @@ std::optional<Identity> Folder::identity() const
     if (::fstat(descriptor(handle), &status) != 0)
         return std::nullopt;
     return Identity{quint64(status.st_dev), quint64(status.st_ino)};
-}
-
-std::optional<quint64> Folder::mount() const
-{
-    // The mount's own number tells a bind mount of a folder of the same file system apart,
-    // which the device number alone does not.
-    struct statx status;
-    if (::statx(descriptor(handle), "", AT_EMPTY_PATH, STATX_MNT_ID, &status) != 0 ||
-        !(status.stx_mask & STATX_MNT_ID))
-        return std::nullopt;
-    return quint64(status.stx_mnt_id);
 }
 
 std::optional<qint64> Folder::entrySize(const char *name) const
