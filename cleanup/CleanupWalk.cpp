@@ -118,7 +118,7 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
     path = FileTree::withFinalSeparator(targetPath);
     separator = path.back();
     push(std::move(target), 0, false);
-    while (!frames.empty()) {
+    for (;;) {
         Frame &top = frames.back();
         if (top.nextEntry == top.endEntry) {
             if (frames.size() == 1)
