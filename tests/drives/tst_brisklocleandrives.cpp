@@ -82,6 +82,20 @@ private slots:
                               "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]\n");
     }
 
+    // What a device says of itself reaches the terminal escaped, like any name.
+    void deviceTextsArePrintedEscaped()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        FakeUsbSticks odd;
+        QVERIFY(odd.add(
+            "ODD", SysfsFixture::inquiryData("Ev\x1b]0;xy", "Stick\n          ", "1.00"), "odd"));
+        const CommandRun run = brisklo({"--list-drives"}, odd.sysfsRoot());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 odd.mountPoint("odd") + "/ ODD    [Ev\\x1b]0;xy 1.00 Stick\\n          ]\n");
+    }
+
     void cleansEveryDriveAsADriveTarget()
     {
         if (!LoopVolume::canMount())
