@@ -1,12 +1,12 @@
-#include "app/SingleInstanceGuard.h"
 #include "config/AppSettings.h"
+#include "platform/SingleInstance.h"
 #include "shell/wndBrisklo.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    SingleInstanceGuard instance;
+    SingleInstance instance(QStringLiteral("Tarnwick_BriskloSetup_app_mutex"));
     if (!instance.acquire())
         return 0;
 

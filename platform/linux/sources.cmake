@@ -2,6 +2,7 @@ set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
     linux/FileTreeLinux.cpp
     linux/RemovableDrivesLinux.cpp
+    linux/SingleInstanceLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp
