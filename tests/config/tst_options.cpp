@@ -1,5 +1,6 @@
 #include "config/AppSettings.h"
 #include "config/wndOptions.h"
+#include "platform/StartupEntry.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -159,20 +160,19 @@ private slots:
 
     void startupBoxFollowsTheAutostartEntry()
     {
-        const QString entry = env->configHome() + "/autostart/Brisklo.desktop";
         {
             wndOptions options;
             box(options, "startAtStartup")->setChecked(true);
             button(options, "okButton")->click();
         }
-        QVERIFY(QFile::exists(entry));
+        QVERIFY(IsStartupEntrySet("Brisklo"));
         {
             wndOptions options;
             QVERIFY(box(options, "startAtStartup")->isChecked());
             box(options, "startAtStartup")->setChecked(false);
             button(options, "okButton")->click();
         }
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!IsStartupEntrySet("Brisklo"));
     }
 };
 
