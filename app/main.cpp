@@ -1,17 +1,33 @@
+#include "BriskloVersion.h"
 #include "config/AppSettings.h"
 #include "platform/SingleInstance.h"
 #include "shell/wndBrisklo.h"
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // The one argument the program reads; answered before anything that needs a desktop or
+    // the single-instance lock, so it works from any terminal while a copy runs.
+    if (std::any_of(argv + 1, argv + argc,
+                    [](const char *argument) { return std::strcmp(argument, "--version") == 0; })) {
+        std::printf("brisklo %s\n", BriskloVersion);
+        return 0;
+    }
+
     SingleInstance instance(QStringLiteral("Tarnwick_BriskloSetup_app_mutex"));
     if (!instance.acquire())
         return 0;
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The name desktops show for the program, e.g. as the title of its StatusNotifierItem (the
+    // executable's name would be used otherwise), and the window class.
+    QApplication::setApplicationName(QStringLiteral("Brisklo"));
     // Lets the desktop find the installed entry and its icon for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("brisklo"));
     wndBrisklo window;

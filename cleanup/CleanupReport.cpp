@@ -2,11 +2,22 @@
 
 #include "cleanup/FormatSize.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString count(qint64 value)
 {
     return QString::number(quint64(value));
+}
+
+// The row that tells what could not be removed, for a target with failures.
+QString failureRow(const CleanupTarget &target)
+{
+    if (target.failures.isEmpty())
+        return {};
+    return QLatin1String("<tr><td colspan=\"2\"><b>") +
+           NotRemovedText(target.failures).toHtmlEscaped() + QLatin1String("</b></td></tr>");
 }
 
 QString driveSection(const CleanupTarget &target)
@@ -35,7 +46,9 @@ QString driveSection(const CleanupTarget &target)
     html += count(target.filesRemoved);
     html += QLatin1String("</td></tr><tr><td nowrap><b>Total folders removed</b></td><td nowrap>");
     html += count(target.foldersRemoved);
-    html += QLatin1String("</td></tr></table>");
+    html += QLatin1String("</td></tr>");
+    html += failureRow(target);
+    html += QLatin1String("</table>");
     return html;
 }
 
@@ -56,7 +69,9 @@ QString folderSection(const CleanupTarget &target)
     html +=
         QLatin1String("</td></tr><tr><td nowrap><b>Total space freed</b></td><td witdh=\"100%\">");
     html += FormatSize(target.spaceFreed);
-    html += QLatin1String("</td></tr></table></td></tr></table>\n");
+    html += QLatin1String("</td></tr>");
+    html += failureRow(target);
+    html += QLatin1String("</table></td></tr></table>\n");
     return html;
 }
 
@@ -77,4 +92,11 @@ QString CleanupReportHtml(const QList<CleanupTarget> &targets)
     }
     html += QLatin1String("</body></html>");
     return html;
+}
+
+QString NotRemovedText(const QList<CleanupProblem> &failures)
+{
+    return QCoreApplication::translate("wndResults", "Not removed: %1 (%2)")
+        .arg(failures.size())
+        .arg(failures.constFirst().reason);
 }

@@ -8,3 +8,6 @@
 // The HTML of the results report: one section per target, in order, separated by "<hr>".
 // Text values are escaped, so a path or label holding markup shows as typed.
 QString CleanupReportHtml(const QList<CleanupTarget> &targets);
+
+// "Not removed: N (the reason of the first)": what a report says of a target's failures.
+QString NotRemovedText(const QList<CleanupProblem> &failures);

@@ -1,9 +1,22 @@
 #include "cleanup/CleanupTarget.h"
 
+#include "platform/FileTree.h"
 #include "platform/Volume.h"
 
 CleanupTarget::CleanupTarget(const QString &path, const QString &deviceInfo)
-    : targetPath(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'))
+    : CleanupTarget(fromNativePath(FileTree::pathFromText(path), deviceInfo))
+{}
+
+CleanupTarget CleanupTarget::fromNativePath(const QByteArray &path, const QString &deviceInfo)
+{
+    const QByteArray native = FileTree::withFinalSeparator(path);
+    return CleanupTarget(native, FileTree::textFromPath(native), deviceInfo);
+}
+
+CleanupTarget::CleanupTarget(const QByteArray &nativePath, const QString &targetPath,
+                             const QString &deviceInfo)
+    : targetPath(targetPath)
+    , nativePath(nativePath)
     , deviceInfo(deviceInfo)
     , isDrive(Volume::isMountPoint(targetPath) && deviceInfo != QLatin1String("Folder"))
 {
@@ -13,13 +26,15 @@ CleanupTarget::CleanupTarget(const QString &path, const QString &deviceInfo)
     volumeLabel = Volume::label(targetPath);
 }
 
-void CleanupTarget::recordResults(const CleanupCounts &counts)
+void CleanupTarget::recordResults(const CleanupResults &results, const FileTree::Folder &folder)
 {
     if (isDrive) {
-        Volume::flush(targetPath);
-        freeSpaceAfter = Volume::bytesAvailable(targetPath).value_or(freeSpaceAfter);
+        folder.flushVolume();
+        freeSpaceAfter = folder.bytesAvailable().value_or(freeSpaceAfter);
     }
-    filesRemoved = counts.filesRemoved;
-    foldersRemoved = counts.foldersRemoved;
-    spaceFreed = counts.spaceFreed;
+    filesRemoved = results.filesRemoved;
+    foldersRemoved = results.foldersRemoved;
+    spaceFreed = results.spaceFreed;
+    failures = results.failures;
+    notes = results.notes;
 }

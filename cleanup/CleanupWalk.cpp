@@ -3,7 +3,7 @@
 #include "cleanup/RuleMatcher.h"
 #include "platform/FileTree.h"
 
-#include <QFile>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdint>
@@ -72,14 +72,14 @@ class WalkRun
 {
 public:
     WalkRun(const RuleMatcher &rules, const std::atomic_bool &stopRequested, bool dryRun,
-            const std::function<void(const QString &)> &listener)
+            const std::function<void(const QByteArray &)> &listener)
         : rules(rules)
         , stopRequested(stopRequested)
         , dryRun(dryRun)
         , listener(listener)
     {}
 
-    CleanupCounts run(const QString &target);
+    CleanupResults run(FileTree::Folder &target, const QByteArray &targetPath);
 
 private:
     const char *nameOf(std::size_t record) const { return names.data() + record + nameOffset; }
@@ -88,50 +88,52 @@ private:
     void list(Frame &frame);
     bool keep(Action action, const char *name, std::size_t length);
     void handle(std::size_t record);
+    void descend(std::size_t record, bool matched);
     void finishTop();
     bool reopenParentOfTop();
     void abandonClosedFrames();
     void closeFarFrames();
     bool remove(const FileTree::Folder &folder, const char *name, bool isFolder);
+    void fail(const QByteArray &where, const FileTree::Status &status, bool reading = false);
     void report(const char *name);
 
     const RuleMatcher &rules;
     const std::atomic_bool &stopRequested;
     const bool dryRun;
-    const std::function<void(const QString &)> &listener;
+    const std::function<void(const QByteArray &)> &listener;
 
     FileTree::FolderReader reader;
     std::vector<Frame> frames;
     std::vector<char> names;
     std::vector<std::uint32_t> order;
-    std::size_t openFrames = 0; // open frames above the target's own
-    QByteArray path;            // of the top frame, kept only for the listener
-    CleanupCounts counts;
+    std::size_t openFrames = 0;         // open frames above the target's own
+    std::optional<quint64> targetMount; // every folder entered lies on this mount
+    QByteArray path;                    // of the top frame, with a final separator
+    char separator = 0;
+    bool volumeReadOnly = false; // nothing more can be removed: the walk ends
+    CleanupResults results;
 };
 
-CleanupCounts WalkRun::run(const QString &target)
+CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPath)
 {
-    const QByteArray encoded = QFile::encodeName(target);
-    FileTree::Folder root = FileTree::Folder::open(encoded.constData());
-    if (!root.isOpen())
-        return counts;
-    if (listener) {
-        path = encoded;
-        while (path.endsWith('/'))
-            path.chop(1);
-    }
-    push(std::move(root), 0, false);
+    targetMount = target.mount();
+    path = FileTree::withFinalSeparator(targetPath);
+    separator = path.back();
+    push(std::move(target), 0, false);
     while (!frames.empty()) {
         Frame &top = frames.back();
         if (top.nextEntry == top.endEntry) {
+            if (frames.size() == 1)
+                break; // the target's own folder stays
             finishTop();
             continue;
         }
-        if (stopRequested.load(std::memory_order_relaxed))
+        if (stopRequested.load(std::memory_order_relaxed) || volumeReadOnly)
             break;
         handle(order[top.nextEntry++]);
     }
-    return counts;
+    target = std::move(frames.front().folder);
+    return results;
 }
 
 void WalkRun::push(FileTree::Folder folder, std::size_t record, bool removeAll)
@@ -141,11 +143,9 @@ void WalkRun::push(FileTree::Folder folder, std::size_t record, bool removeAll)
     frame.ownRecord = record;
     frame.removeAll = removeAll;
     frame.nameStoreMark = names.size();
-    if (listener) {
-        if (!frames.empty())
-            path.append('/').append(nameOf(record));
-        frame.pathLength = int(path.size());
-    }
+    if (!frames.empty())
+        path.append(nameOf(record)).append(separator);
+    frame.pathLength = int(path.size());
     frames.push_back(std::move(frame));
     if (frames.size() > 1) {
         ++openFrames;
@@ -173,6 +173,8 @@ void WalkRun::list(Frame &frame)
                   entry.length))
             break;
     }
+    if (const FileTree::Status status = reader.status(); !status.ok())
+        fail(path.chopped(1), status, true);
     frame.endEntry = order.size();
     std::sort(order.begin() + std::ptrdiff_t(frame.firstEntry), order.end(),
               [this](std::uint32_t a, std::uint32_t b) {
@@ -200,38 +202,56 @@ void WalkRun::handle(std::size_t record)
     const char *name = nameOf(record);
     const bool matched = frame.removeAll || rules.matches(name, std::strlen(name));
     switch (actionOf(record)) {
-    case Action::Descend: {
-        FileTree::Folder child = frame.folder.child(name);
-        if (child.isOpen()) {
-            push(std::move(child), record, matched);
-        } else if (matched && !dryRun && frame.folder.removeFolder(name)) {
-            ++counts.foldersRemoved; // empty, though it could not be listed
-            report(name);
-        }
+    case Action::Descend:
+        descend(record, matched);
         break;
-    }
     case Action::RemoveFolderLink:
         if (remove(frame.folder, name, false))
-            ++counts.foldersRemoved;
+            ++results.foldersRemoved;
         break;
     case Action::RemoveFile: {
         const qint64 size = frame.folder.entrySize(name).value_or(0);
         if (remove(frame.folder, name, false)) {
-            ++counts.filesRemoved;
-            counts.spaceFreed += size;
+            ++results.filesRemoved;
+            results.spaceFreed += size;
         }
         break;
     }
     }
 }
 
-// The top folder's listing is done: close it and, when it was matched, remove it.
-void WalkRun::finishTop()
+void WalkRun::descend(std::size_t record, bool matched)
 {
-    if (frames.size() == 1) {
-        frames.pop_back();
+    const FileTree::Folder &folder = frames.back().folder;
+    const char *name = nameOf(record);
+    FileTree::Status status;
+    FileTree::Folder child = folder.child(name, &status);
+    if (!child.isOpen()) {
+        if (status.isGone())
+            return;
+        // A folder that cannot be listed can still go when it is empty.
+        if (matched && !dryRun && folder.removeFolder(name).ok()) {
+            ++results.foldersRemoved;
+            report(name);
+            return;
+        }
+        fail(path + name, status, true);
         return;
     }
+    if (child.mount() != targetMount) {
+        // Another file system (or another mount of this one): not the target's to clean.
+        const QString reason = QCoreApplication::translate(
+            "CleanupWalk", "another file system is mounted there; it was left as it is");
+        (matched ? results.failures : results.notes).append({path + name, reason});
+        return;
+    }
+    push(std::move(child), record, matched);
+}
+
+// The listing of the top folder below the target is done: close it and, when it was matched,
+// remove it.
+void WalkRun::finishTop()
+{
     if (!frames[frames.size() - 2].folder.isOpen() && !reopenParentOfTop()) {
         abandonClosedFrames();
         return;
@@ -244,10 +264,9 @@ void WalkRun::finishTop()
     names.resize(top.nameStoreMark);
     order.resize(top.firstEntry);
     frames.pop_back();
-    if (listener)
-        path.truncate(frames.back().pathLength);
+    path.truncate(frames.back().pathLength);
     if (removeFolder && remove(frames.back().folder, nameOf(record), true))
-        ++counts.foldersRemoved;
+        ++results.foldersRemoved;
 }
 
 // A parent closed to bound the open folders comes back through "..", but only when it is
@@ -273,8 +292,7 @@ void WalkRun::abandonClosedFrames()
     order.resize(below.firstEntry);
     frames.resize(1);
     openFrames = 0;
-    if (listener)
-        path.truncate(frames.back().pathLength);
+    path.truncate(frames.back().pathLength);
 }
 
 // Keeps the number of open folders bounded, remembering where each closed one lives.
@@ -290,16 +308,30 @@ void WalkRun::closeFarFrames()
 
 bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder)
 {
-    if (!dryRun && !(isFolder ? folder.removeFolder(name) : folder.removeFile(name)))
-        return false;
+    if (!dryRun) {
+        const FileTree::Status status =
+            isFolder ? folder.removeFolder(name) : folder.removeFile(name);
+        if (!status.ok()) {
+            if (!status.isGone())
+                fail(path + name, status);
+            return false;
+        }
+    }
     report(name);
     return true;
+}
+
+// A read-only volume refuses every removal alike: told once, and the walk ends there.
+void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool reading)
+{
+    results.failures.append({where, status.text(), reading});
+    volumeReadOnly = status.isReadOnlyVolume();
 }
 
 void WalkRun::report(const char *name)
 {
     if (listener)
-        listener(QFile::decodeName(path + '/' + name));
+        listener(path + name);
 }
 
 } // namespace
@@ -314,12 +346,12 @@ void CleanupWalk::setDryRun(bool on)
     dryRun = on;
 }
 
-void CleanupWalk::setRemovalListener(std::function<void(const QString &path)> listener)
+void CleanupWalk::setRemovalListener(std::function<void(const QByteArray &path)> listener)
 {
     removalListener = std::move(listener);
 }
 
-CleanupCounts CleanupWalk::clean(const QString &folder)
+CleanupResults CleanupWalk::clean(FileTree::Folder &target, const QByteArray &targetPath)
 {
-    return WalkRun(rules, stopRequested, dryRun, removalListener).run(folder);
+    return WalkRun(rules, stopRequested, dryRun, removalListener).run(target, targetPath);
 }

@@ -1,24 +1,47 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 
 class RuleMatcher;
+namespace FileTree {
+class Folder;
+}
 
-// What one walk really removed (or, in a dry run, would remove).
-struct CleanupCounts
+// Something the walk had to leave below its target, with the reason.
+struct CleanupProblem
+{
+    QByteArray path; // in the system's own form
+    QString reason;
+    bool reading = false; // the folder could not be read, rather than an entry removed
+    bool operator==(const CleanupProblem &other) const
+    {
+        return path == other.path && reason == other.reason && reading == other.reading;
+    }
+};
+
+// What one walk really removed (or, in a dry run, would remove), and what it could not.
+struct CleanupResults
 {
     qint64 filesRemoved = 0;
     qint64 foldersRemoved = 0;
     qint64 spaceFreed = 0;
+    // Entries it could not remove and folders it could not read, each with the system's
+    // reason; a matched folder left because another file system is mounted there.
+    QList<CleanupProblem> failures;
+    // Unmatched folders left unentered because another file system is mounted there.
+    QList<CleanupProblem> notes;
 };
 
 // Removes below a folder what the rules select. Per folder, sub-folders (and links to
 // folders) come first, then files, each group in name order ignoring ASCII case. A matched
-// folder is emptied completely and then removed; links are never followed. The walk keeps
-// a bounded number of folders open and no recursion, so any depth of tree is cleaned.
+// folder is emptied completely and then removed; links are never followed. The walk stays on
+// the target's mount: a folder where anything else is mounted is neither entered nor removed.
+// It keeps a bounded number of folders open and no recursion, so any depth of tree is cleaned.
 class CleanupWalk
 {
 public:
@@ -27,15 +50,16 @@ public:
 
     // Count what would go, remove nothing.
     void setDryRun(bool dryRun);
-    // Told each removed (or, in a dry run, would-be-removed) path.
-    void setRemovalListener(std::function<void(const QString &path)> listener);
+    // Told each removed (or, in a dry run, would-be-removed) path, in the system's form.
+    void setRemovalListener(std::function<void(const QByteArray &path)> listener);
 
-    // Cleans below the folder (a link naming it is followed); the folder itself stays.
-    CleanupCounts clean(const QString &folder);
+    // Cleans below the open folder, whose path (for the results) is targetPath; the folder
+    // itself stays, and stays open. On a read-only volume it stops at the first refusal.
+    CleanupResults clean(FileTree::Folder &target, const QByteArray &targetPath);
 
 private:
     const RuleMatcher &rules;
     const std::atomic_bool &stopRequested;
     bool dryRun = false;
-    std::function<void(const QString &path)> removalListener;
+    std::function<void(const QByteArray &path)> removalListener;
 };

@@ -1,5 +1,6 @@
 #include "cleanup/RuleMatcher.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -38,14 +39,24 @@ unsigned char otherCase(unsigned char c)
 
 } // namespace
 
+QString RuleMatcher::problemWith(const QString &rule)
+{
+    if (rule.isEmpty())
+        return QCoreApplication::translate("RuleMatcher", "an empty rule matches no name");
+    if (rule.contains(QLatin1Char('/')))
+        return QCoreApplication::translate("RuleMatcher",
+                                           "a name never holds \"/\"; rules match names only");
+    if (!referenceExpression(rule).isValid())
+        return QCoreApplication::translate("RuleMatcher", "not a valid pattern");
+    return {};
+}
+
 RuleMatcher::RuleMatcher(const QStringList &rules)
 {
     for (const QString &rule : rules) {
-        if (rule.isEmpty())
+        if (!problemWith(rule).isEmpty())
             continue;
         QRegularExpression expression = referenceExpression(rule);
-        if (!expression.isValid())
-            continue; // a malformed set, for example "[" or "[z-a]": matches nothing
         expression.optimize();
         ByteRule compiled;
         if (isAscii(rule) && compileByteRule(rule, compiled))

@@ -17,7 +17,12 @@
 class RuleMatcher
 {
 public:
+    // Rules that can never match (see problemWith) are left out.
     explicit RuleMatcher(const QStringList &rules);
+
+    // Why a rule can never match a name: it is empty, holds a "/" (names never do), or is not
+    // a valid pattern ("[", "[z-a]"). Empty for a usable rule.
+    static QString problemWith(const QString &rule);
 
     // An entry's name as the file system gives it (UTF-8 expected, anything accepted).
     bool matches(const char *name, std::size_t length) const;

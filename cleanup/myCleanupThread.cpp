@@ -1,7 +1,5 @@
 #include "cleanup/myCleanupThread.h"
 
-#include "cleanup/CleanupWalk.h"
-#include "cleanup/RuleMatcher.h"
 #include "cleanup/wndProgress.h"
 #include "config/AppSettings.h"
 
@@ -38,27 +36,15 @@ void myCleanupThread::run()
     emit statusChanged(tr("Initializing cleanup"));
     // Read and compiled once: a rule change during a cleanup takes effect at the next one.
     rules = ReadCleanupRules();
-    const RuleMatcher matcher(rules);
-    CleanupWalk walk(matcher, stopRequested);
-
-    // The list's length is read on every pass.
-    for (qsizetype i = 0; i < owner->targets.size() && !stopRequested; ++i)
-        cleanTarget(walk, i);
+    CleanupRun cleanup(rules, stopRequested);
+    cleanup.setObserver(this);
+    cleanup.clean(owner->targets);
     // Keeps the progress dialog up long enough to be read, even for a quick cleanup.
     if (!stopRequested)
         QThread::sleep(1);
 }
 
-void myCleanupThread::cleanTarget(CleanupWalk &walk, qsizetype index)
+void myCleanupThread::targetStarting(const CleanupTarget &target)
 {
-    CleanupTarget target = owner->targets.at(index);
-
     emit statusChanged(statusText(target));
-
-    const CleanupCounts counts = walk.clean(target.targetPath);
-    filesRemoved = counts.filesRemoved;
-    foldersRemoved = counts.foldersRemoved;
-    spaceFreed = counts.spaceFreed;
-    target.recordResults(counts);
-    owner->targets[index] = target;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "cleanup/CleanupRun.h"
+
 #include <QStringList>
 #include <QThread>
 #include <atomic>
 
-class CleanupWalk;
 class wndProgress;
 
-// The worker of one cleanup: walks each of its owner's targets, removes what the rules select
-// and writes each target's statistics back into the owner's list.
-class myCleanupThread : public QThread
+// The worker of one cleanup: runs the cleanup of its owner's targets, which removes what the
+// rules select and writes each target's statistics back into the owner's list.
+class myCleanupThread : public QThread, private CleanupObserver
 {
     Q_OBJECT
 
@@ -31,11 +32,8 @@ protected:
     void run() override;
 
 private:
-    void cleanTarget(CleanupWalk &walk, qsizetype index);
+    void targetStarting(const CleanupTarget &target) override;
 
     QStringList rules;
-    qint64 filesRemoved = 0;
-    qint64 foldersRemoved = 0;
-    qint64 spaceFreed = 0;
     std::atomic_bool stopRequested{false};
 };

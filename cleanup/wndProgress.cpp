@@ -3,6 +3,7 @@
 #include "ui_wndProgress.h"
 
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTimer>
 
 wndProgress::wndProgress(QWidget *parent, Qt::WindowFlags flags)
@@ -15,7 +16,7 @@ wndProgress::wndProgress(QWidget *parent, Qt::WindowFlags flags)
     connect(timer, &QTimer::timeout, this, &wndProgress::OnProgressUpdate);
     // Queued: finished() and the status texts are emitted on the worker thread.
     connect(&thread, &QThread::finished, this, &wndProgress::OnCleanupFinished);
-    connect(&thread, &myCleanupThread::statusChanged, ui->labelStatus, &QLabel::setText);
+    connect(&thread, &myCleanupThread::statusChanged, this, &wndProgress::showStatus);
 }
 
 wndProgress::~wndProgress()
@@ -36,6 +37,15 @@ int wndProgress::StartCleanup(bool silent)
     }
     timer->start();
     return exec();
+}
+
+void wndProgress::showStatus(const QString &status)
+{
+    QLabel *label = ui->labelStatus;
+    label->setText(
+        label->fontMetrics().elidedText(status, Qt::ElideMiddle, label->contentsRect().width()));
+    // Tool tips take markup; a path is shown as it is.
+    label->setToolTip(Qt::convertFromPlainText(status, Qt::WhiteSpacePre));
 }
 
 void wndProgress::OnCleanupFinished()

@@ -29,6 +29,10 @@ public:
     // blocks the calling thread until the end without showing anything. Called once.
     int StartCleanup(bool silent);
 
+    // Shows a status text of the worker in "labelStatus": a long path gives way in the middle
+    // to "…", so its start and its end stay readable; the tool tip holds the whole text.
+    void showStatus(const QString &status);
+
     QList<CleanupTarget> targets;
 
 public slots:

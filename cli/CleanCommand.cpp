@@ -1,14 +1,12 @@
 #include "cli/CleanCommand.h"
 
-#include "cleanup/CleanupTarget.h"
-#include "cleanup/CleanupWalk.h"
-#include "cleanup/RuleMatcher.h"
+#include "BriskloVersion.h"
 #include "cli/CleanReport.h"
+#include "cli/SafeText.h"
 #include "config/AppSettings.h"
 #include "drives/DriveEnumerator.h"
+#include "platform/FileTree.h"
 #include "platform/Terminal.h"
-
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -19,6 +17,7 @@ const QString folderDeviceInfo = QStringLiteral("Folder");
 CleanCommand::CleanCommand()
     : out(stdout)
     , err(stderr)
+    , report(&out)
     , progress(err, Terminal::standardErrorIsTerminal())
 {}
 
@@ -29,54 +28,73 @@ int CleanCommand::run(const QStringList &arguments)
     case CleanCommandLine::Outcome::Help:
         out << commandLine.usage();
         return 0;
+    case CleanCommandLine::Outcome::Version:
+        out << "brisklo-clean " << BriskloVersion << '\n';
+        return 0;
     case CleanCommandLine::Outcome::UsageError:
         err << "brisklo-clean: " << commandLine.error() << "\n\n" << commandLine.usage();
         return 2;
     case CleanCommandLine::Outcome::Run:
         break;
     }
-    const CleanOptions &options = commandLine.options();
+    options = commandLine.options();
     if (options.listDrives) {
-        DriveEnumerator enumerator;
-        enumerator.Enumerate();
-        for (const DriveInfo &drive : std::as_const(enumerator.drives))
-            out << drive.listText() << '\n';
+        listDrives();
         return 0;
     }
-    const RuleMatcher rules(options.rulesGiven ? options.rules : ReadCleanupRules());
-    const std::atomic_bool neverStop{false};
-    CleanupWalk walk(rules, neverStop);
-    walk.setDryRun(options.dryRun);
-    if (options.list || progress.isEnabled()) {
-        const bool list = options.list;
-        walk.setRemovalListener([this, list](const QString &path) {
-            if (list)
-                out << path << '\n';
-            progress.removed();
-        });
-    }
+    bool commandLineWrong = false;
+    const QStringList rules = usableRules(commandLineWrong);
+    if (commandLineWrong)
+        return 2;
+    if (options.nullSeparated)
+        report = &err;
 
-    int status = 0;
-    QList<CleanupTarget> targets;
-    for (const auto &[path, deviceInfo] : targetsOf(options, status)) {
-        if (!accepts(path, options.preserveRoot)) {
-            status = 1;
-            continue;
-        }
-        CleanupTarget target(path, deviceInfo);
-        clean(target, walk);
-        if (!options.json)
-            out << (targets.isEmpty() ? "" : "\n") << CleanReport::text(target);
-        targets.append(target);
+    const std::atomic_bool neverStop{false};
+    CleanupRun cleanup(rules, neverStop);
+    cleanup.setDryRun(options.dryRun);
+    if (options.preserveRoot)
+        cleanup.protectFolder(FileTree::systemRoot());
+    cleanup.setObserver(this);
+    QList<CleanupTarget> cleaned = targets(status);
+    cleanup.clean(cleaned);
+    if (options.json) {
+        cleaned.removeIf([](const CleanupTarget &target) {
+            return target.outcome != CleanupTarget::Outcome::Cleaned;
+        });
+        out << CleanReport::json(cleaned, options.dryRun,
+                                 options.list ? &removedByTarget : nullptr);
     }
-    if (options.json)
-        out << CleanReport::json(targets);
     return status;
 }
 
-QList<QPair<QString, QString>> CleanCommand::targetsOf(const CleanOptions &options, int &status)
+void CleanCommand::listDrives()
 {
-    QList<QPair<QString, QString>> targets;
+    DriveEnumerator enumerator;
+    enumerator.Enumerate();
+    for (const DriveInfo &drive : std::as_const(enumerator.drives))
+        out << SafeText::escaped(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
+            << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
+}
+
+QStringList CleanCommand::usableRules(bool &commandLineWrong)
+{
+    QStringList rules;
+    for (const QString &rule : options.rulesGiven ? options.rules : ReadCleanupRules()) {
+        const QString problem = RuleMatcher::problemWith(rule);
+        if (problem.isEmpty()) {
+            rules.append(rule);
+            continue;
+        }
+        err << "brisklo-clean: rule '" << SafeText::escaped(rule)
+            << "' can never match a name: " << problem << '\n';
+        commandLineWrong = commandLineWrong || options.rulesGiven;
+    }
+    return rules;
+}
+
+QList<CleanupTarget> CleanCommand::targets(int &status)
+{
+    QList<CleanupTarget> targets;
     if (options.allDrives) {
         DriveEnumerator enumerator;
         if (enumerator.Enumerate() == 0) {
@@ -84,37 +102,70 @@ QList<QPair<QString, QString>> CleanCommand::targetsOf(const CleanOptions &optio
             status = 1;
         }
         for (const DriveInfo &drive : std::as_const(enumerator.drives))
-            targets.append({drive.rootPath(), drive.description().trimmed()});
+            targets.append(
+                CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description().trimmed()));
     }
-    for (const QString &path : options.paths)
-        targets.append({path, folderDeviceInfo});
+    for (const QByteArray &path : std::as_const(options.paths))
+        targets.append(CleanupTarget::fromNativePath(path, folderDeviceInfo));
     return targets;
 }
 
-bool CleanCommand::accepts(const QString &path, bool preserveRoot)
+void CleanCommand::targetStarting(const CleanupTarget &target)
 {
-    const QFileInfo folder(path);
-    if (!folder.exists()) {
-        err << "brisklo-clean: " << path << ": no such folder\n";
-        return false;
-    }
-    if (!folder.isDir()) {
-        err << "brisklo-clean: " << path << ": not a folder\n";
-        return false;
-    }
-    if (preserveRoot && folder.canonicalFilePath() == QLatin1String("/")) {
-        err << "brisklo-clean: refusing to clean '" << path
-            << "', the root folder (use --no-preserve-root to override)\n";
-        return false;
-    }
-    return true;
+    removedHere.clear();
+    progress.start(SafeText::escaped(target.nativePath));
 }
 
-void CleanCommand::clean(CleanupTarget &target, CleanupWalk &walk)
+void CleanCommand::removed(const QByteArray &path)
 {
-    progress.start(target.targetPath);
-    const CleanupCounts counts = walk.clean(target.targetPath);
+    if (options.nullSeparated) {
+        out.flush();
+        std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout); // with its NUL
+    } else if (options.list && options.json) {
+        removedHere.append(SafeText::escaped(path));
+    } else if (options.list) {
+        out << SafeText::escaped(path) << '\n';
+    }
+    progress.removed();
+}
+
+void CleanCommand::targetFinished(const CleanupTarget &target)
+{
     progress.finish();
     out.flush();
-    target.recordResults(counts);
+    if (tell(target) != 0)
+        status = 1;
+}
+
+// Says on stderr what went wrong with the target, and prints its figures when it was
+// cleaned; non-zero when anything went wrong.
+int CleanCommand::tell(const CleanupTarget &target)
+{
+    const QString path = SafeText::escaped(target.nativePath);
+    switch (target.outcome) {
+    case CleanupTarget::Outcome::CouldNotOpen:
+        err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
+        return 1;
+    case CleanupTarget::Outcome::Protected:
+        err << "brisklo-clean: refusing to clean '" << path
+            << "', the root folder (use --no-preserve-root to override)\n";
+        return 1;
+    case CleanupTarget::Outcome::Pending:
+    case CleanupTarget::Outcome::Cleaned:
+        break;
+    }
+    for (const CleanupProblem &note : target.notes)
+        err << "brisklo-clean: note: not entering '" << SafeText::escaped(note.path)
+            << "': " << note.reason << '\n';
+    for (const CleanupProblem &failure : target.failures)
+        err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
+            << SafeText::escaped(failure.path) << "': " << failure.reason << '\n';
+    err.flush();
+    if (options.json) {
+        removedByTarget.append(removedHere);
+    } else {
+        *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);
+        reportedAny = true;
+    }
+    return target.failures.isEmpty() ? 0 : 1;
 }

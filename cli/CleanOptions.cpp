@@ -7,8 +7,16 @@ CleanCommandLine::CleanCommandLine()
                  QStringLiteral("Remove what matches PATTERN (repeatable); without it, the "
                                 "rules stored by Brisklo apply."),
                  QStringLiteral("PATTERN"))
-    , listOption(QStringLiteral("list"), QStringLiteral("Print each removed path."))
-    , jsonOption(QStringLiteral("json"), QStringLiteral("Print the figures as a JSON array."))
+    , listOption(QStringLiteral("list"),
+                 QStringLiteral("Print each removed path on a line of its own, with control "
+                                "characters, backslashes and bytes that are not UTF-8 escaped "
+                                "(\\n, \\t, \\\\, \\xNN)."))
+    , nullOption({QStringLiteral("0"), QStringLiteral("null")},
+                 QStringLiteral("Print each removed path as its raw bytes ended by NUL, for "
+                                "xargs -0; the figures then go to standard error."))
+    , jsonOption(QStringLiteral("json"),
+                 QStringLiteral("Print the figures as a JSON array; with --list, each "
+                                "target also holds its removed paths."))
     , noPreserveRootOption(QStringLiteral("no-preserve-root"),
                            QStringLiteral("Accept \"/\" as a PATH."))
     , listDrivesOption(QStringLiteral("list-drives"),
@@ -17,12 +25,14 @@ CleanCommandLine::CleanCommandLine()
                       QStringLiteral("Clean every connected USB memory drive, before any PATH."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
                  QStringLiteral("Show this help and exit."))
+    , versionOption(QStringLiteral("version"), QStringLiteral("Show the version and exit."))
 {
     parser.setApplicationDescription(
         QStringLiteral("Removes the housekeeping files other systems leave behind (.DS_Store, "
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
-    parser.addOptions({dryRunOption, ruleOption, listOption, jsonOption, noPreserveRootOption,
-                       listDrivesOption, allDrivesOption, helpOption});
+    parser.addOptions({dryRunOption, ruleOption, listOption, nullOption, jsonOption,
+                       noPreserveRootOption, listDrivesOption, allDrivesOption, helpOption,
+                       versionOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -35,15 +45,24 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(helpOption))
         return Outcome::Help;
+    if (parser.isSet(versionOption))
+        return Outcome::Version;
     parsed.dryRun = parser.isSet(dryRunOption);
-    parsed.list = parser.isSet(listOption);
+    parsed.nullSeparated = parser.isSet(nullOption);
+    parsed.list = parser.isSet(listOption) || parsed.nullSeparated;
     parsed.json = parser.isSet(jsonOption);
     parsed.preserveRoot = !parser.isSet(noPreserveRootOption);
     parsed.listDrives = parser.isSet(listDrivesOption);
     parsed.allDrives = parser.isSet(allDrivesOption);
     parsed.rulesGiven = parser.isSet(ruleOption);
-    parsed.rules = parser.values(ruleOption);
-    parsed.paths = parser.positionalArguments();
+    for (const QString &rule : parser.values(ruleOption))
+        parsed.rules.append(QString::fromLocal8Bit(rule.toLatin1()));
+    for (const QString &path : parser.positionalArguments())
+        parsed.paths.append(path.toLatin1());
+    if (parsed.nullSeparated && parsed.json) {
+        errorText = QStringLiteral("--null and --json cannot be combined.");
+        return Outcome::UsageError;
+    }
     if (parsed.paths.isEmpty() && !parsed.listDrives && !parsed.allDrives) {
         errorText = QStringLiteral("No PATH given.");
         return Outcome::UsageError;
@@ -57,7 +76,8 @@ QString CleanCommandLine::usage() const
     QString text = parser.helpText();
     text.remove(0, text.indexOf(QLatin1Char('\n')));
     return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... [--list] "
-                          "[--json] [--no-preserve-root] [--all-drives] PATH...\n"
+                          "[-0|--null] [--json] [--no-preserve-root] [--all-drives] "
+                          "PATH...\n"
                           "       brisklo-clean --list-drives") +
            text;
 }

@@ -8,22 +8,25 @@ struct CleanOptions
 {
     bool dryRun = false;
     bool list = false;
+    bool nullSeparated = false; // --list as raw bytes, each path ended by NUL
     bool json = false;
     bool preserveRoot = true;
     bool listDrives = false;
     bool allDrives = false;
     bool rulesGiven = false; // otherwise the stored rules apply
     QStringList rules;
-    QStringList paths;
+    QList<QByteArray> paths; // exactly as given
 };
 
 // Reads brisklo-clean's command line.
 class CleanCommandLine
 {
 public:
-    enum class Outcome { Run, Help, UsageError };
+    enum class Outcome { Run, Help, Version, UsageError };
 
     CleanCommandLine();
+    // arguments: each byte of the command line as one Latin-1 character, so that a PATH keeps
+    // its exact bytes whatever their encoding.
     Outcome parse(const QStringList &arguments);
 
     const CleanOptions &options() const { return parsed; }
@@ -36,11 +39,13 @@ private:
     QCommandLineOption dryRunOption;
     QCommandLineOption ruleOption;
     QCommandLineOption listOption;
+    QCommandLineOption nullOption;
     QCommandLineOption jsonOption;
     QCommandLineOption noPreserveRootOption;
     QCommandLineOption listDrivesOption;
     QCommandLineOption allDrivesOption;
     QCommandLineOption helpOption;
+    QCommandLineOption versionOption;
     CleanOptions parsed;
     QString errorText;
 };

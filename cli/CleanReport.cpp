@@ -1,6 +1,7 @@
 #include "cli/CleanReport.h"
 
 #include "cleanup/FormatSize.h"
+#include "cli/SafeText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,47 +9,77 @@
 
 namespace CleanReport {
 
-QString text(const CleanupTarget &target)
+namespace {
+
+QString figures(const CleanupTarget &target, bool dryRun)
 {
-    if (target.isDrive)
-        return QStringLiteral("Target path: %1\n"
-                              "Device info: %2\n"
-                              "Volume label: %3\n"
-                              "Free space before cleanup: %4\n"
-                              "Free space after cleanup: %5\n"
-                              "Space freed: %6\n"
-                              "Total files removed: %7\n"
-                              "Total folders removed: %8\n")
-            .arg(target.targetPath, target.deviceInfo, target.volumeLabel,
-                 FormatSize(target.freeSpaceBefore), FormatSize(target.freeSpaceAfter),
-                 FormatSize(target.spaceFreed))
+    if (dryRun)
+        return QStringLiteral("Files that would be removed: %1\n"
+                              "Folders that would be removed: %2\n"
+                              "Space that would be freed: %3\n")
             .arg(target.filesRemoved)
-            .arg(target.foldersRemoved);
-    return QStringLiteral("Target path: %1\n"
-                          "Total files removed: %2\n"
-                          "Total folders removed: %3\n"
-                          "Total space freed: %4\n")
-        .arg(target.targetPath)
-        .arg(target.filesRemoved)
-        .arg(target.foldersRemoved)
-        .arg(FormatSize(target.spaceFreed));
+            .arg(target.foldersRemoved)
+            .arg(FormatSize(target.spaceFreed));
+    return QStringLiteral("Total files removed: %1\n"
+                          "Total folders removed: %2\n")
+               .arg(target.filesRemoved)
+               .arg(target.foldersRemoved) +
+           (target.isDrive
+                ? QString()
+                : QStringLiteral("Total space freed: %1\n").arg(FormatSize(target.spaceFreed)));
 }
 
-QByteArray json(const QList<CleanupTarget> &targets)
+QJsonArray errorsOf(const CleanupTarget &target)
+{
+    QJsonArray errors;
+    for (const CleanupProblem &failure : target.failures)
+        errors.append(QJsonObject{{QStringLiteral("path"), SafeText::escaped(failure.path)},
+                                  {QStringLiteral("error"), failure.reason}});
+    return errors;
+}
+
+} // namespace
+
+QString text(const CleanupTarget &target, bool dryRun)
+{
+    const QString path =
+        QStringLiteral("Target path: %1\n").arg(SafeText::escaped(target.nativePath));
+    if (!target.isDrive)
+        return path + figures(target, dryRun);
+    QString report =
+        path + QStringLiteral("Device info: %1\n"
+                              "Volume label: %2\n"
+                              "Free space before cleanup: %3\n")
+                   .arg(SafeText::escaped(target.deviceInfo), SafeText::escaped(target.volumeLabel),
+                        FormatSize(target.freeSpaceBefore));
+    if (!dryRun)
+        report += QStringLiteral("Free space after cleanup: %1\n"
+                                 "Space freed: %2\n")
+                      .arg(FormatSize(target.freeSpaceAfter), FormatSize(target.spaceFreed));
+    return report + figures(target, dryRun);
+}
+
+QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QStringList> *removed)
 {
     QJsonArray array;
-    for (const CleanupTarget &target : targets) {
-        array.append(QJsonObject{
-            {QStringLiteral("targetPath"), target.targetPath},
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const CleanupTarget &target = targets[i];
+        QJsonObject object{
+            {QStringLiteral("targetPath"), SafeText::escaped(target.nativePath)},
             {QStringLiteral("deviceInfo"), target.deviceInfo},
             {QStringLiteral("volumeLabel"), target.volumeLabel},
             {QStringLiteral("isDrive"), target.isDrive},
+            {QStringLiteral("dryRun"), dryRun},
             {QStringLiteral("freeSpaceBefore"), target.freeSpaceBefore},
             {QStringLiteral("freeSpaceAfter"), target.freeSpaceAfter},
             {QStringLiteral("filesRemoved"), target.filesRemoved},
             {QStringLiteral("foldersRemoved"), target.foldersRemoved},
             {QStringLiteral("spaceFreed"), target.spaceFreed},
-        });
+            {QStringLiteral("errors"), errorsOf(target)},
+        };
+        if (removed)
+            object.insert(QStringLiteral("removed"), QJsonArray::fromStringList(removed->at(i)));
+        array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }

@@ -5,14 +5,21 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-// The figures of cleaned targets as brisklo-clean prints them.
+// The figures of cleaned targets as brisklo-clean prints them. Paths appear escaped (see
+// SafeText) in the text and in the JSON alike, so that each names exactly one entry; labels and
+// device texts are escaped in the text.
 namespace CleanReport {
 
-// The report's figures as lines of text: a drive's with its device, label and free space.
-QString text(const CleanupTarget &target);
+// The report's figures as lines of text: a drive's with its device, label and free space. A
+// dry run's figures say what would be removed.
+QString text(const CleanupTarget &target, bool dryRun);
 
-// One JSON array with an object per target holding every field under its own name.
-QByteArray json(const QList<CleanupTarget> &targets);
+// One JSON array with an object per target holding every field under its own name, and the
+// problems as "errors": [{"path", "error"}]. With removed given (one list per target), each
+// object also holds its removed paths as "removed".
+QByteArray json(const QList<CleanupTarget> &targets, bool dryRun,
+                const QList<QStringList> *removed = nullptr);
 
 } // namespace CleanReport

@@ -2,12 +2,27 @@
 add_library(brisklo_warnings INTERFACE)
 target_compile_options(brisklo_warnings INTERFACE -Wall -Wextra)
 
-# brisklo_library(NAME SOURCES <files...> [LINKS <targets...>])
-# One static library per top-level folder; includes are written from the source root,
-# e.g. #include "cleanup/CleanupTarget.h".
+# brisklo_folder_includes(TARGET FOLDER SCOPE)
+# Includes are written from the source root ("cleanup/CleanupTarget.h"), but no target sees the
+# whole root: each folder gets an include root of its own holding only a link to the folder, and
+# a target sees a folder only when it links one of its libraries. So an include that the layout
+# does not allow fails to compile.
+function(brisklo_folder_includes target folder scope)
+    string(REPLACE "/" "_" root_name ${folder})
+    set(root ${PROJECT_BINARY_DIR}/include/${root_name})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# brisklo_library(NAME FOLDER <folder> SOURCES <files...> [PUBLIC_LINKS <targets...>]
+#                 [PRIVATE_LINKS <targets...>])
+# A static library of one folder. PUBLIC_LINKS are what its headers include; the rest is private.
 function(brisklo_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE brisklo_warnings)
+    brisklo_folder_includes(${name} ${ARG_FOLDER} PUBLIC)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS}
+        PRIVATE ${ARG_PRIVATE_LINKS} brisklo_warnings)
 endfunction()

@@ -1,5 +1,7 @@
 #include "config/AppSettings.h"
 
+#include <algorithm>
+
 namespace {
 const QString FirstRunKey = QStringLiteral("FirstRun");
 const QString RunHiddenKey = QStringLiteral("RunHidden");
@@ -90,10 +92,20 @@ QStringList DefaultCleanupRules()
 QStringList ReadCleanupRules()
 {
     AppSettings settings;
+    // The entries actually stored, numbered from 1 as the array writes them, up to its stored
+    // size: a damaged size alone never makes this loop or allocate past what is there.
+    const int size = settings.beginReadArray(RulesArray);
+    QList<int> indexes;
+    for (const QString &group : settings.childGroups()) {
+        bool isNumber = false;
+        const int index = group.toInt(&isNumber);
+        if (isNumber && index >= 1 && index <= size)
+            indexes.append(index);
+    }
+    std::sort(indexes.begin(), indexes.end());
     QStringList rules;
-    const int count = settings.beginReadArray(RulesArray);
-    for (int i = 0; i < count; ++i) {
-        settings.setArrayIndex(i);
+    for (const int index : std::as_const(indexes)) {
+        settings.setArrayIndex(index - 1);
         rules.append(settings.value(RuleKey).toString());
     }
     settings.endArray();

@@ -29,12 +29,19 @@ void UpdateClient::requestVersion()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A server that accepts the connection and then stays silent must not keep the check open.
+    request.setTransferTimeout(answerTimeout);
 
     QNetworkReply *reply = manager.get(request);
     reply->setReadBufferSize(MaxAnswerSize + 1);
     pending.append(reply);
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+}
+
+void UpdateClient::setAnswerTimeout(int milliseconds)
+{
+    answerTimeout = milliseconds;
 }
 
 QString UpdateClient::errorString() const
@@ -75,6 +82,10 @@ QString UpdateClient::problemWith(QNetworkReply *reply) const
     const int code = status.toInt();
     if (status.isValid() && (code < 200 || code > 299))
         return tr("The server answered with HTTP status %1 instead of the version file.").arg(code);
+    // Our own aborts are never reported (see abandonPending), so a cancel is the time-out's.
+    if (reply->error() == QNetworkReply::OperationCanceledError ||
+        reply->error() == QNetworkReply::TimeoutError)
+        return tr("The server did not answer in time.");
     if (reply->error() != QNetworkReply::NoError || !status.isValid())
         return reply->errorString();
     return {};

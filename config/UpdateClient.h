@@ -19,11 +19,16 @@ public:
     // A version name is a few bytes; a longer answer is refused rather than held in memory.
     static constexpr qint64 MaxAnswerSize = 64 * 1024;
 
+    // A check gives up when the server sends nothing for this long.
+    static constexpr int DefaultAnswerTimeout = 30 * 1000;
+
     explicit UpdateClient(QObject *parent = nullptr);
     // Abandons pending checks without reporting them.
     ~UpdateClient() override;
 
     void requestVersion();
+    // For checks started from now on; milliseconds without progress before giving up.
+    void setAnswerTimeout(int milliseconds);
     // Why the last check failed.
     QString errorString() const;
     // The body of the version file from the last successful check.
@@ -41,6 +46,7 @@ private:
 
     QNetworkAccessManager manager;
     QList<QNetworkReply *> pending;
+    int answerTimeout = DefaultAnswerTimeout;
     QString failure;
     QByteArray answer;
 };

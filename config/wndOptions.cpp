@@ -15,6 +15,7 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndOptions>())
 {
     ui->setupUi(this);
+    ui->startAtStartup->setText(StartupEntryCheckBoxText());
     connect(ui->okButton, &QPushButton::clicked, this, &wndOptions::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndOptions::reject);
     connect(ui->btnAdd, &QPushButton::clicked, this, &wndOptions::OnAddRule);

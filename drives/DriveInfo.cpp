@@ -1,6 +1,6 @@
 #include "drives/DriveInfo.h"
 
-#include "platform/Volume.h"
+#include "platform/FileTree.h"
 
 namespace {
 
@@ -14,19 +14,21 @@ QByteArray inquiryField(const QByteArray &inquiry, qsizetype offset, qsizetype w
 
 } // namespace
 
-void DriveInfo::FillFromInquiry(const QString &mountPoint, const QByteArray &inquiry)
+void DriveInfo::FillFromInquiry(const QByteArray &rootPath, const QByteArray &inquiry,
+                                const QString &volumeLabel)
 {
-    drive = mountPoint;
+    nativeRootPath = rootPath;
+    drive = FileTree::textFromPath(rootPath.chopped(1));
     vendor = inquiryField(inquiry, 8, 8);
     product = inquiryField(inquiry, 16, 16);
     revision = inquiryField(inquiry, 32, 4);
     vendorSpecific = inquiryField(inquiry, 36, 20);
-    label = Volume::label(mountPoint);
+    label = volumeLabel;
 }
 
 QString DriveInfo::rootPath() const
 {
-    return drive.endsWith(QLatin1Char('/')) ? drive : drive + QLatin1Char('/');
+    return FileTree::textFromPath(nativeRootPath);
 }
 
 QString DriveInfo::description() const
@@ -37,10 +39,14 @@ QString DriveInfo::description() const
 
 QString DriveInfo::fullDescription() const
 {
+    return QString::fromUtf8(fullDescriptionBytes());
+}
+
+QByteArray DriveInfo::fullDescriptionBytes() const
+{
     if (vendorSpecific.isEmpty())
-        return description();
-    return QString::asprintf("%s %s%s %s", vendor.constData(), revision.constData(),
-                             vendorSpecific.constData(), product.constData());
+        return vendor + ' ' + revision + ' ' + product;
+    return vendor + ' ' + revision + vendorSpecific + ' ' + product;
 }
 
 QString DriveInfo::listText() const

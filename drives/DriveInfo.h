@@ -8,18 +8,20 @@
 // zero byte or its full width.
 struct DriveInfo
 {
-    QString drive;             // the mount point, e.g. "/media/stick"
+    QString drive;             // for display: the root path without its final separator
+    QByteArray nativeRootPath; // the root folder in the system's form, exactly
     QByteArray vendor;         // INQUIRY bytes 8-15
     QByteArray product;        // INQUIRY bytes 16-31
     QByteArray revision;       // INQUIRY bytes 32-35
     QByteArray vendorSpecific; // INQUIRY bytes 36-55; empty when the device left them zero
     QString label;             // the volume label; empty when there is none or it is unreadable
 
-    // Fills the record for the volume mounted at mountPoint from its INQUIRY data (bytes the
-    // data lacks count as zero) and reads the volume's label.
-    void FillFromInquiry(const QString &mountPoint, const QByteArray &inquiry);
+    // Fills the record for the volume whose root folder is rootPath (in the system's form, with
+    // its final separator) from its INQUIRY data (bytes the data lacks count as zero) and label.
+    void FillFromInquiry(const QByteArray &rootPath, const QByteArray &inquiry,
+                         const QString &volumeLabel);
 
-    // The drive's root folder: the mount point with a final "/".
+    // The drive's root folder, for display, with its final separator.
     QString rootPath() const;
 
     // "vendor revision product", untrimmed.
@@ -28,6 +30,8 @@ struct DriveInfo
     // As description(), with the vendor-specific text right after the revision when there is
     // one: "vendor revisionvendorSpecific product", untrimmed.
     QString fullDescription() const;
+    // The same as the device's own bytes.
+    QByteArray fullDescriptionBytes() const;
 
     // The line that shows the drive in the picker: root path, blank, label, four blanks, then
     // the full description in brackets, e.g. "/media/stick/ HOLIDAY    [SanDisk  1.00 ...]".

@@ -3,7 +3,18 @@
 #include "platform/DeviceMonitor.h"
 #include "ui_wndRefreshDrive.h"
 
+#include <QTextDocument>
+
 namespace {
+
+// The font of the form's rich texts, the Windows dialog font. The link texts that replace
+// "Select all" carry no font of their own, so the label gets this one and both links match.
+QFont formRichTextFont()
+{
+    QFont font(QStringLiteral("MS Shell Dlg 2"));
+    font.setPointSizeF(8.25);
+    return font;
+}
 
 // Everything after the opening bracket of an item text when the device fields have their full
 // widths: vendor 8, blank, revision 4, blank, product 16 and the closing bracket.
@@ -23,6 +34,11 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshDrive>())
 {
     ui->setupUi(this);
+    ui->selectAll->setFont(formRichTextFont());
+    // A row wider than the list loses the end of its device text to "…" rather than making
+    // the list scroll sideways; its tool tip holds the whole text.
+    ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listWidget->setTextElideMode(Qt::ElideRight);
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
     connect(ui->rescanList, &QLabel::linkActivated, this, &wndRefreshDrive::OnRescanDevices);
@@ -45,6 +61,8 @@ void wndRefreshDrive::FillDriveList()
         // Text and check state are set before the item joins the list, so filling emits no
         // itemChanged.
         auto *item = new QListWidgetItem(drive.listText());
+        // Tool tips take markup; a volume label is shown as it is.
+        item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
         item->setCheckState(ui->listWidget->count() == 0 ? Qt::Checked : Qt::Unchecked);
         ui->listWidget->addItem(item);
     }

@@ -1,26 +1,51 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
+#include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
-// Folders reached through open directory handles rather than path strings, so that a walk
-// below a folder never follows a link out of it and removes names by their own bytes.
+// Folders reached through open handles rather than path strings, so that a walk below a
+// folder never follows a link out of it and removes names by their own bytes.
+//
+// Paths and names travel in the system's own form: the exact bytes that name one entry, even
+// where they are not valid text. Text is made from them for display only.
 namespace FileTree {
 
 enum class EntryKind : unsigned char { File, Folder, Link };
 
-// Where a folder lives; a folder re-opened through ".." must have the same identity.
+// Where a folder lives; a folder re-opened through its parent must have the same identity.
 struct Identity
 {
-    quint64 device = 0;
-    quint64 inode = 0;
+    quint64 volume = 0;
+    quint64 object = 0;
     bool operator==(const Identity &other) const
     {
-        return device == other.device && inode == other.inode;
+        return volume == other.volume && object == other.object;
     }
+};
+
+// The outcome of one call on the file system: success, or the system's reason for refusing.
+class Status
+{
+public:
+    Status() = default;
+    // The system's own error code; 0 is success.
+    static Status fromSystemCode(int code);
+
+    bool ok() const { return code == 0; }
+    // The entry is no longer there as it was listed (removed or replaced meanwhile).
+    bool isGone() const;
+    // The whole volume refuses changes: no further removal on it can succeed.
+    bool isReadOnlyVolume() const;
+    // The system's words for the failure.
+    QString text() const;
+
+private:
+    int code = 0;
 };
 
 // An open folder. Move-only; closes itself.
@@ -32,36 +57,48 @@ public:
     Folder(Folder &&other) noexcept
         : handle(other.handle)
     {
-        other.handle = -1;
+        other.handle = closedHandle;
     }
     Folder &operator=(Folder &&other) noexcept;
     Folder(const Folder &) = delete;
     Folder &operator=(const Folder &) = delete;
 
     // The folder at a path as the user named it: a link there is followed.
-    static Folder open(const char *path);
+    static Folder open(const QByteArray &path, Status *status = nullptr);
     // A folder inside this one; never through a link.
-    Folder child(const char *name) const;
+    Folder child(const char *name, Status *status = nullptr) const;
     // The folder holding this one; check its identity before trusting it.
     Folder parent() const;
 
-    bool isOpen() const { return handle >= 0; }
+    bool isOpen() const { return handle != closedHandle; }
     void close();
     std::optional<Identity> identity() const;
+    // The mount the folder belongs to, different for every mount, even for a second mount of
+    // a folder of the same volume.
+    std::optional<quint64> mount() const;
 
     // The size of an entry itself (a link's own size, not its target's).
     std::optional<qint64> entrySize(const char *name) const;
     // True when the entry is a link that leads to a folder.
     bool linksToFolder(const char *name) const;
-    bool removeFile(const char *name) const;
-    bool removeFolder(const char *name) const;
+    Status removeFile(const char *name) const;
+    Status removeFolder(const char *name) const;
+
+    // Bytes free on the folder's volume, as available to the current user.
+    std::optional<qint64> bytesAvailable() const;
+    // Writes everything cached for the folder's volume to its device.
+    void flushVolume() const;
 
 private:
-    explicit Folder(int handle)
+    // The system's handle of the open folder; its meaning is the implementation's.
+    using Handle = std::intptr_t;
+    static constexpr Handle closedHandle = -1;
+
+    explicit Folder(Handle handle)
         : handle(handle)
     {}
     friend class FolderReader;
-    int handle = -1;
+    Handle handle = closedHandle;
 };
 
 // One entry as a folder's listing gives it. The name is valid until the next read.
@@ -72,9 +109,9 @@ struct Entry
     EntryKind kind = EntryKind::File;
 };
 
-// Reads a folder's entries ("." and ".." left out) through one buffer reused for every
-// folder of a walk. The kind comes from the listing; the entry is examined only where the
-// file system does not say.
+// Reads a folder's entries (the folder itself and its parent left out) through one buffer
+// reused for every folder of a walk. The kind comes from the listing; the entry is examined
+// only where the listing does not say.
 class FolderReader
 {
 public:
@@ -87,14 +124,21 @@ public:
     void start(const Folder &folder);
     // The next entry; false at the end or when the folder cannot be read further.
     bool next(Entry &entry);
+    // Why reading stopped before the end; ok after a complete listing.
+    Status status() const;
 
 private:
-    bool fill();
-
-    std::unique_ptr<char[]> buffer;
-    int handle = -1;
-    long filled = 0;
-    long offset = 0;
+    struct State;
+    std::unique_ptr<State> state;
 };
+
+// The system's form of a path typed or chosen as text.
+QByteArray pathFromText(const QString &text);
+// A path for people to read; bytes that are not text show as replacement characters.
+QString textFromPath(const QByteArray &path);
+// The path ending with the system's separator (added when missing).
+QByteArray withFinalSeparator(const QByteArray &path);
+// The path of the folder that holds the whole system, which a cleanup refuses by default.
+QByteArray systemRoot();
 
 } // namespace FileTree

@@ -16,7 +16,4 @@ std::optional<qint64> bytesAvailable(const QString &path);
 // The label of the volume mounted at the path; empty when it has none or it cannot be read.
 QString label(const QString &mountPoint);
 
-// Writes everything cached for the volume that holds the path to its device.
-void flush(const QString &path);
-
 } // namespace Volume

@@ -3,12 +3,14 @@ set -euo pipefail
 SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 
-# Build tools and Qt 6, the drive probing library, and what the tests use: a virtual X server
-# with a notification area, ext4 and exFAT images for real mounts.
+# Build tools and Qt 6, the drive probing library, what makes and checks the Debian package and
+# its manual pages, and what the tests use: a virtual X server with a notification area, a
+# private session bus, ext4 and exFAT images for real mounts.
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
-    xvfb xauth trayer e2fsprogs exfatprogs exfat-fuse util-linux
+    scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
+    xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse util-linux
 )
 
 as_root() {

@@ -1,5 +1,6 @@
 #include "shell/wndBrisklo.h"
 
+#include "cleanup/CleanupReport.h"
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
@@ -186,7 +187,8 @@ void wndBrisklo::OnCleanupAllDrives()
 
     enumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
-        progress.targets.append(CleanupTarget(drive.rootPath(), drive.description().trimmed()));
+        progress.targets.append(
+            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description().trimmed()));
     if (progress.targets.isEmpty()) {
         QMessageBox warning(QMessageBox::Warning, tr("Warning"),
                             tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,
@@ -234,7 +236,8 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
 void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
 {
     wndProgress progress(this);
-    progress.targets.append(CleanupTarget(drive.rootPath(), drive.fullDescription()));
+    progress.targets.append(
+        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.fullDescription()));
     if (progress.StartCleanup(AppSettings().silentAutoCleanup()) != 1)
         return;
     wndResults results(this);
@@ -242,6 +245,20 @@ void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
     // Read again: the user may have changed it while the cleanup ran.
     if (!AppSettings().silentAutoCleanup())
         results.ShowReport();
+    else
+        tellFailures(progress.targets.constFirst());
+}
+
+// A silent cleanup shows no report, so what it could not remove is told in a tray message.
+void wndBrisklo::tellFailures(const CleanupTarget &target)
+{
+    if (target.failures.isEmpty())
+        return;
+    trayIcon->showMessage(
+        QStringLiteral("Brisklo"),
+        tr("The cleanup of %1 [%2] was not complete. %3")
+            .arg(target.targetPath, target.deviceInfo, NotRemovedText(target.failures)),
+        QSystemTrayIcon::Warning);
 }
 
 void wndBrisklo::OnOptions()
@@ -269,5 +286,6 @@ void wndBrisklo::OnAbout()
 
 void wndBrisklo::OnVersionRead(bool bErr)
 {
+    ui->statusBar->clearMessage();
     ShowVersionAnswer(this, updateClient, bErr);
 }

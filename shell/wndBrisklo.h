@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class wndProgress;
+struct CleanupTarget;
 struct DriveInfo;
 
 namespace Ui {
@@ -49,6 +50,7 @@ private:
     // when autoCleanup is set and the options say so, cleaned; vanished ones are forgotten.
     void UpdateDriveList(bool autoCleanup);
     void cleanupNewDrive(const DriveInfo &drive);
+    void tellFailures(const CleanupTarget &target);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
     void runAndReport(wndProgress &progress);
 

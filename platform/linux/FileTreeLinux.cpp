@@ -1,9 +1,13 @@
 #include "platform/FileTree.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -36,28 +40,67 @@ FileTree::EntryKind kindOfMode(mode_t mode)
     return FileTree::EntryKind::File;
 }
 
+FileTree::Status statusOf(int result)
+{
+    return FileTree::Status::fromSystemCode(result == 0 ? 0 : errno);
+}
+
+int descriptor(std::intptr_t handle)
+{
+    return int(handle);
+}
+
 } // namespace
 
 namespace FileTree {
+
+Status Status::fromSystemCode(int code)
+{
+    Status status;
+    status.code = code;
+    return status;
+}
+
+bool Status::isGone() const
+{
+    // ENOTDIR and ELOOP: the folder that was listed has been replaced by a file or a link.
+    return code == ENOENT || code == ENOTDIR || code == ELOOP;
+}
+
+bool Status::isReadOnlyVolume() const
+{
+    return code == EROFS;
+}
+
+QString Status::text() const
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 Folder &Folder::operator=(Folder &&other) noexcept
 {
     if (this != &other) {
         close();
         handle = other.handle;
-        other.handle = -1;
+        other.handle = closedHandle;
     }
     return *this;
 }
 
-Folder Folder::open(const char *path)
+Folder Folder::open(const QByteArray &path, Status *status)
 {
-    return Folder(::open(path, folderFlags));
+    const int fd = ::open(path.constData(), folderFlags);
+    if (status)
+        *status = statusOf(fd < 0 ? -1 : 0);
+    return Folder(fd);
 }
 
-Folder Folder::child(const char *name) const
+Folder Folder::child(const char *name, Status *status) const
 {
-    return Folder(::openat(handle, name, folderFlags | O_NOFOLLOW));
+    const int fd = ::openat(descriptor(handle), name, folderFlags | O_NOFOLLOW);
+    if (status)
+        *status = statusOf(fd < 0 ? -1 : 0);
+    return Folder(fd);
 }
 
 Folder Folder::parent() const
@@ -67,23 +110,34 @@ Folder Folder::parent() const
 
 void Folder::close()
 {
-    if (handle >= 0)
-        ::close(handle);
-    handle = -1;
+    if (isOpen())
+        ::close(descriptor(handle));
+    handle = closedHandle;
 }
 
 std::optional<Identity> Folder::identity() const
 {
     struct stat status;
-    if (::fstat(handle, &status) != 0)
+    if (::fstat(descriptor(handle), &status) != 0)
         return std::nullopt;
     return Identity{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+std::optional<quint64> Folder::mount() const
+{
+    // The mount's own number tells a bind mount of a folder of the same file system apart,
+    // which the device number alone does not.
+    struct statx status;
+    if (::statx(descriptor(handle), "", AT_EMPTY_PATH, STATX_MNT_ID, &status) != 0 ||
+        !(status.stx_mask & STATX_MNT_ID))
+        return std::nullopt;
+    return quint64(status.stx_mnt_id);
 }
 
 std::optional<qint64> Folder::entrySize(const char *name) const
 {
     struct stat status;
-    if (::fstatat(handle, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(descriptor(handle), name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     return qint64(status.st_size);
 }
@@ -91,50 +145,75 @@ std::optional<qint64> Folder::entrySize(const char *name) const
 bool Folder::linksToFolder(const char *name) const
 {
     struct stat status;
-    return ::fstatat(handle, name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+    return ::fstatat(descriptor(handle), name, &status, 0) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool Folder::removeFile(const char *name) const
+Status Folder::removeFile(const char *name) const
 {
-    return ::unlinkat(handle, name, 0) == 0;
+    return statusOf(::unlinkat(descriptor(handle), name, 0));
 }
 
-bool Folder::removeFolder(const char *name) const
+Status Folder::removeFolder(const char *name) const
 {
-    return ::unlinkat(handle, name, AT_REMOVEDIR) == 0;
+    return statusOf(::unlinkat(descriptor(handle), name, AT_REMOVEDIR));
 }
+
+std::optional<qint64> Folder::bytesAvailable() const
+{
+    struct statvfs volume;
+    if (::fstatvfs(descriptor(handle), &volume) != 0)
+        return std::nullopt;
+    return qint64(volume.f_bavail * volume.f_frsize);
+}
+
+void Folder::flushVolume() const
+{
+    ::syncfs(descriptor(handle));
+}
+
+struct FolderReader::State
+{
+    std::unique_ptr<char[]> buffer{new char[readerBufferSize]};
+    int fd = -1;
+    long filled = 0;
+    long offset = 0;
+    int error = 0;
+
+    bool fill()
+    {
+        if (fd < 0)
+            return false;
+        filled = ::syscall(SYS_getdents64, fd, buffer.get(), readerBufferSize);
+        offset = 0;
+        if (filled > 0)
+            return true;
+        error = filled < 0 ? errno : 0;
+        fd = -1;
+        return false;
+    }
+};
 
 FolderReader::FolderReader()
-    : buffer(new char[readerBufferSize])
+    : state(std::make_unique<State>())
 {}
 
 FolderReader::~FolderReader() = default;
 
 void FolderReader::start(const Folder &folder)
 {
-    handle = folder.handle;
-    filled = offset = 0;
-}
-
-bool FolderReader::fill()
-{
-    if (handle < 0)
-        return false;
-    filled = ::syscall(SYS_getdents64, handle, buffer.get(), readerBufferSize);
-    offset = 0;
-    if (filled > 0)
-        return true;
-    handle = -1;
-    return false;
+    state->fd = descriptor(folder.handle);
+    state->filled = state->offset = 0;
+    state->error = 0;
 }
 
 bool FolderReader::next(Entry &entry)
 {
+    State &s = *state;
     for (;;) {
-        if (offset >= filled && !fill())
+        if (s.offset >= s.filled && !s.fill())
             return false;
-        const auto *record = reinterpret_cast<const LinuxEntry *>(buffer.get() + offset);
-        offset += record->recordLength;
+        const auto *record = reinterpret_cast<const LinuxEntry *>(s.buffer.get() + s.offset);
+        s.offset += record->recordLength;
         if (isDotOrDotDot(record->name))
             continue;
         entry.name = record->name;
@@ -148,7 +227,7 @@ bool FolderReader::next(Entry &entry)
             break;
         case DT_UNKNOWN: {
             struct stat status;
-            if (::fstatat(handle, record->name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::fstatat(s.fd, record->name, &status, AT_SYMLINK_NOFOLLOW) != 0)
                 continue; // gone since the listing
             entry.kind = kindOfMode(status.st_mode);
             break;
@@ -158,6 +237,31 @@ bool FolderReader::next(Entry &entry)
         }
         return true;
     }
+}
+
+Status FolderReader::status() const
+{
+    return Status::fromSystemCode(state->error);
+}
+
+QByteArray pathFromText(const QString &text)
+{
+    return QFile::encodeName(text);
+}
+
+QString textFromPath(const QByteArray &path)
+{
+    return QFile::decodeName(path);
+}
+
+QByteArray withFinalSeparator(const QByteArray &path)
+{
+    return path.endsWith('/') ? path : path + '/';
+}
+
+QByteArray systemRoot()
+{
+    return QByteArrayLiteral("/");
 }
 
 } // namespace FileTree

@@ -165,3 +165,8 @@ void RemoveStartupEntry(const QString &name)
 {
     QFile::remove(entryPath(name));
 }
+
+QString StartupEntryCheckBoxText()
+{
+    return QCoreApplication::translate("wndOptions", "Run at log-on");
+}

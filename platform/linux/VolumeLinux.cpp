@@ -4,8 +4,6 @@
 #include <QStorageInfo>
 
 #include <blkid/blkid.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -57,15 +55,6 @@ QString label(const QString &mountPoint)
         return {};
     const QString name = volume.name();
     return name.isEmpty() ? probeLabel(volume.device()) : name;
-}
-
-void flush(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::syncfs(fd);
-    ::close(fd);
 }
 
 } // namespace Volume

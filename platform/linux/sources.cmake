@@ -1,6 +1,7 @@
 set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
     linux/FileTreeLinux.cpp
+    linux/MountTable.h linux/MountTable.cpp
     linux/RemovableDrivesLinux.cpp
     linux/SingleInstanceLinux.cpp
     linux/StartupEntryLinux.cpp

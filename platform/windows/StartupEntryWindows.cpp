@@ -2,6 +2,8 @@
 // this executable and "/s".
 #include "platform/StartupEntry.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <string>
 #include <windows.h>
@@ -80,4 +82,9 @@ void SetStartupEntry(const QString &name)
 void RemoveStartupEntry(const QString &name)
 {
     RegDeleteKeyValueW(HKEY_CURRENT_USER, runKey, name.toStdWString().c_str());
+}
+
+QString StartupEntryCheckBoxText()
+{
+    return QCoreApplication::translate("wndOptions", "Run at Windows startup");
 }

@@ -59,24 +59,4 @@ QString label(const QString &mountPoint)
     return QString::fromWCharArray(name);
 }
 
-void flush(const QString &path)
-{
-    // The volume's device is its GUID name without the final backslash. Opening it needs
-    // rights a user does not always have; then the cache is left to the system.
-    const std::wstring root = volumeRoot(folderPath(path));
-    wchar_t volume[MAX_PATH] = {};
-    if (root.empty() || !GetVolumeNameForVolumeMountPointW(root.c_str(), volume, MAX_PATH))
-        return;
-    std::wstring device(volume);
-    if (!device.empty() && device.back() == L'\\')
-        device.pop_back();
-    const HANDLE handle =
-        CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return;
-    FlushFileBuffers(handle);
-    CloseHandle(handle);
-}
-
 } // namespace Volume

@@ -1,10 +1,13 @@
+#include "BriskloVersion.h"
 #include "config/AppSettings.h"
+#include "tests/common/CommandRun.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QProcess>
 #include <QtTest>
 
-// Two real copies of the program within one log-on: the second ends at once with 0.
+// Two real copies of the program within one log-on: the second ends at once with 0, unless it
+// is only asked for its version.
 class tst_SingleInstance : public QObject
 {
     Q_OBJECT
@@ -75,6 +78,27 @@ private slots:
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
         next.waitForFinished();
+    }
+
+    // Without a display the X11 platform aborts: the answer must come before any GUI exists,
+    // and before the single-instance check ends the second copy silently.
+    void versionIsAnsweredWithoutADesktopWhileACopyRuns()
+    {
+        QProcess first;
+        start(first);
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first.processId(), 10000);
+
+        QProcessEnvironment noDesktop = QProcessEnvironment::systemEnvironment();
+        noDesktop.remove("DISPLAY");
+        noDesktop.remove("WAYLAND_DISPLAY");
+        noDesktop.insert("QT_QPA_PLATFORM", "xcb");
+        const CommandRun run = runCommand(BRISKLO_PATH, {"--version"}, noDesktop);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString("brisklo %1\n").arg(BriskloVersion));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        first.waitForFinished();
     }
 };
 

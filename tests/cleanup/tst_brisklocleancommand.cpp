@@ -1,5 +1,8 @@
+#include "BriskloVersion.h"
 #include "config/AppSettings.h"
 #include "tests/common/CommandRun.h"
+#include "tests/common/ExtraMount.h"
+#include "tests/common/LoopVolume.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -8,12 +11,27 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 // Runs the real brisklo-clean; it inherits the test's private HOME and settings folder.
 CommandRun brisklo(const QStringList &arguments)
 {
     return runCommand(QStringLiteral(BRISKLO_CLEAN_PATH), arguments);
+}
+
+// Runs brisklo-clean through the shell, for arguments that are not valid text: script is the
+// rest of the command line, e.g. "--list \"$(printf 'x/p\\377')\"".
+CommandRun briskloInShell(const QString &folder, const QString &script)
+{
+    return runCommand(QStringLiteral("sh"),
+                      {"-c", "cd \"$1\" && exec \"$0\" " + script, BRISKLO_CLEAN_PATH, folder});
+}
+
+bool runShell(const QString &folder, const QString &script)
+{
+    return runCommand(QStringLiteral("sh"), {"-c", "cd \"$0\" && " + script, folder}).exitCode == 0;
 }
 
 void makeFile(const QString &path, int size)
@@ -93,7 +111,9 @@ private slots:
                  QStringList({f + "/.Trashes/501/a.txt", f + "/.Trashes/501/b.txt",
                               f + "/.Trashes/501", f + "/.Trashes", f + "/Docs/.DS_Store"})
                      .join('\n'));
-        QVERIFY(run.out.contains("Total files removed: 3\nTotal folders removed: 2\n"));
+        QVERIFY(run.out.contains("Files that would be removed: 3\n"
+                                 "Folders that would be removed: 2\n"
+                                 "Space that would be freed: 1.50 Kb\n"));
         QVERIFY(QFile::exists(path(".Trashes/501/a.txt")));
         QVERIFY(QFile::exists(path("Docs/.DS_Store")));
     }
@@ -138,6 +158,156 @@ private slots:
         QCOMPARE(run.out, QString());
     }
 
+    void readOnlyVolumeFailsWithTheReasonOnce()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        LoopVolume volume(QStringLiteral("LOCKED"));
+        const QString root = volume.mountPrivately();
+        QVERIFY(!root.isEmpty());
+        for (const char *junk : {"/.DS_Store", "/a/._x", "/b/Thumbs.db"})
+            makeFile(root + junk, 10);
+        QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", root}), 0);
+
+        const CommandRun run = brisklo({root});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.err,
+            QString("brisklo-clean: cannot remove '%1/a/._x': Read-only file system\n").arg(root));
+        QVERIFY(run.out.contains("Total files removed: 0\n"));
+        QVERIFY(QFile::exists(root + "/.DS_Store"));
+    }
+
+    // Root may remove anything; an ordinary user may not remove from a folder not theirs.
+    void folderTheUserMayNotWriteFails()
+    {
+        if (geteuid() != 0)
+            QSKIP("switching to another user needs root");
+        QVERIFY(QFile::setPermissions(tree->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther));
+        const CommandRun run =
+            runCommand("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                   BRISKLO_CLEAN_PATH, "--rule", ".DS_Store", path("Docs")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, "brisklo-clean: cannot remove '" + path("Docs/.DS_Store") +
+                              "': Permission denied\n");
+        QVERIFY(QFile::exists(path("Docs/.DS_Store")));
+    }
+
+    // Another file system below the target is not the target's: neither entered nor removed,
+    // even where its mount point's name matches a rule; a bind mount of a folder of the same
+    // file system included.
+    void otherMountsBelowTheTargetAreLeft()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting needs root");
+        const QString outside = tree->filePath("outside");
+        makeFile(outside + "/.DS_Store", 1);
+        for (const char *folder : {"plain", "bound"})
+            QVERIFY(QDir().mkpath(path(folder)));
+        const ExtraMount trashes = ExtraMount::tmpfs(path(".Trashes"));
+        const ExtraMount plain = ExtraMount::tmpfs(path("plain"));
+        const ExtraMount bound = ExtraMount::bind(outside, path("bound"));
+        QVERIFY(trashes.isMounted() && plain.isMounted() && bound.isMounted());
+        for (const char *file : {".Trashes/photo.jpg", "plain/.DS_Store"})
+            makeFile(path(file), 1);
+
+        const CommandRun run = brisklo({folder()});
+        QCOMPARE(run.exitCode, 1);
+        for (const char *file : {".Trashes/photo.jpg", "plain/.DS_Store", "bound/.DS_Store"})
+            QVERIFY2(QFile::exists(path(file)), file);
+        QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
+        const QString reason = "another file system is mounted there; it was left as it is\n";
+        QVERIFY(run.err.contains("cannot remove '" + path(".Trashes") + "': " + reason));
+        QVERIFY(run.err.contains("note: not entering '" + path("plain") + "': " + reason));
+        QVERIFY(run.err.contains("note: not entering '" + path("bound") + "': " + reason));
+    }
+
+    // A folder name that is not valid UTF-8 is cleaned exactly, never its look-alike.
+    void folderNamedByBytesIsCleanedExactly()
+    {
+        QVERIFY(runShell(tree->path(),
+                         "mkdir \"$(printf 'p\\377')\" \"$(printf 'p\\357\\277\\275')\""
+                         " && touch \"$(printf 'p\\377/.DS_Store')\" "
+                         "\"$(printf 'p\\357\\277\\275/.DS_Store')\""));
+        const CommandRun run = briskloInShell(tree->path(), "--list \"$(printf 'p\\377')\"");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("p\\xff/.DS_Store\n"));
+        QVERIFY(run.out.contains("Target path: p\\xff/\n"));
+        QVERIFY(runShell(tree->path(), "test ! -e \"$(printf 'p\\377/.DS_Store')\" && "
+                                       "test -e \"$(printf 'p\\357\\277\\275/.DS_Store')\""));
+    }
+
+    // Names from a drive never reach the terminal as control sequences, each line names one
+    // path, and two different names never print alike.
+    void namesArePrintedSafely()
+    {
+        QVERIFY(runShell(folder(), "touch \"$(printf '._\\033]0;title\\007')\" "
+                                   "\"$(printf '._two\\nlines')\" '._back\\slash' "
+                                   "\"$(printf '._\\377')\" \"$(printf '._\\376')\""));
+        const QStringList escaped = {"._\\x1b]0;title\\x07", "._\\xfe", "._\\xff",
+                                     "._back\\\\slash", "._two\\nlines"};
+
+        const CommandRun raw = brisklo({"--dry-run", "-0", "--rule", "._*", folder()});
+        QCOMPARE(raw.exitCode, 0);
+        QByteArrayList names = raw.rawOut.split('\0');
+        QCOMPARE(names.takeLast(), QByteArray());
+        for (QByteArray &name : names)
+            name = name.mid(QFile::encodeName(folder()).size() + 1);
+        std::sort(names.begin(), names.end());
+        QCOMPARE(names, QByteArrayList({"._\033]0;title\007", "._back\\slash", "._two\nlines",
+                                        "._\376", "._\377"}));
+        QVERIFY(raw.err.contains("Files that would be removed: 5\n"));
+
+        const CommandRun list = brisklo({"--dry-run", "--list", "--rule", "._*", folder()});
+        QStringList lines = list.out.split('\n').mid(0, 5);
+        for (QString &line : lines)
+            line = line.mid(folder().size() + 1);
+        std::sort(lines.begin(), lines.end());
+        QCOMPARE(lines, escaped);
+
+        const CommandRun json = brisklo({"--list", "--json", "--rule", "._*", folder()});
+        QCOMPARE(json.exitCode, 0);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json.rawOut, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QStringList removed;
+        for (const QJsonValue &value : document.array().at(0).toObject().value("removed").toArray())
+            removed.append(value.toString().mid(folder().size() + 1));
+        std::sort(removed.begin(), removed.end());
+        QCOMPARE(removed, escaped);
+        QCOMPARE(document.array().at(0).toObject().value("errors").toArray(), QJsonArray());
+    }
+
+    void rulesThatCanNeverMatch_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("empty") << "";
+        QTest::newRow("slash") << "Docs/.DS_Store";
+        QTest::newRow("open set") << "[";
+        QTest::newRow("reversed range") << "[z-a]";
+    }
+
+    void rulesThatCanNeverMatch()
+    {
+        QFETCH(QString, rule);
+        const CommandRun given = brisklo({"--rule", ".DS_Store", "--rule", rule, folder()});
+        QCOMPARE(given.exitCode, 2);
+        QVERIFY(
+            given.err.startsWith("brisklo-clean: rule '" + rule + "' can never match a name: "));
+        QVERIFY(QFile::exists(path("Docs/.DS_Store")));
+
+        {
+            AppSettings settings;
+            WriteCleanupRules(settings, {".DS_Store", rule});
+        }
+        const CommandRun stored = brisklo({folder()});
+        QCOMPARE(stored.exitCode, 0);
+        QCOMPARE(stored.err, given.err);
+        QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
+    }
+
     void usageErrorsAndHelp_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -145,6 +315,7 @@ private slots:
         QTest::newRow("no path") << QStringList() << 2;
         QTest::newRow("unknown option") << QStringList({"--bogus", "x"}) << 2;
         QTest::newRow("rule without pattern") << QStringList({"x", "--rule"}) << 2;
+        QTest::newRow("null with json") << QStringList({"-0", "--json", "x"}) << 2;
         QTest::newRow("help") << QStringList({"--help"}) << 0;
     }
 
@@ -156,6 +327,14 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         const QString usage = exitCode == 0 ? run.out : run.err;
         QVERIFY(usage.contains("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]..."));
+        QVERIFY(QFile::exists(path(".Trashes")));
+    }
+
+    void versionIsPrintedAndNothingIsCleaned()
+    {
+        const CommandRun run = brisklo({"--version", folder()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString("brisklo-clean %1\n").arg(BriskloVersion));
         QVERIFY(QFile::exists(path(".Trashes")));
     }
 };

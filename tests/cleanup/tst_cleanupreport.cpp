@@ -127,6 +127,22 @@ private slots:
         QVERIFY(!folderHtml.contains(markup));
     }
 
+    void failuresAddOneLineAfterTheFigures()
+    {
+        CleanupTarget stick = drive("/media/stick/", "Dev", "L");
+        CleanupTarget photos = folder("/home/ann/Photos/");
+        for (CleanupTarget *target : {&stick, &photos})
+            target->failures = {{"x/.DS_Store", "Permission <denied>"}, {"x/._a", "Other"}};
+        const QString line = "<tr><td colspan=\"2\"><b>Not removed: 2 (Permission "
+                             "&lt;denied&gt;)</b></td></tr></table>";
+        QVERIFY(CleanupReportHtml({stick}).contains(
+            "folders removed</b></td><td nowrap>0</td></tr>" + line));
+        QVERIFY(CleanupReportHtml({photos}).contains("folders removed</b></td><td witdh=\"100%\">0"
+                                                     "</td></tr><tr><td nowrap><b>Total space "));
+        QVERIFY(CleanupReportHtml({photos}).contains(line));
+        QVERIFY(!CleanupReportHtml({folder("/srv/f/")}).contains("Not removed"));
+    }
+
     void countsAreUnsignedDecimal()
     {
         CleanupTarget target = folder("/srv/f/");

@@ -1,5 +1,6 @@
 #include "cleanup/CleanupWalk.h"
 #include "cleanup/RuleMatcher.h"
+#include "platform/FileTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,9 +64,17 @@ bool runShell(const QString &folder, const QString &script)
 
 struct WalkResult
 {
-    CleanupCounts counts;
+    CleanupResults counts;
     QStringList removed;
 };
+
+// The walk of a folder opened by its path, as a cleanup run opens its target.
+CleanupResults cleanFolder(CleanupWalk &walk, const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    FileTree::Folder target = FileTree::Folder::open(path);
+    return walk.clean(target, path);
+}
 
 WalkResult clean(const QString &folder, const QStringList &rules = defaultRules,
                  bool dryRun = false)
@@ -75,8 +84,9 @@ WalkResult clean(const QString &folder, const QStringList &rules = defaultRules,
     CleanupWalk walk(matcher, stop);
     walk.setDryRun(dryRun);
     WalkResult result;
-    walk.setRemovalListener([&result](const QString &path) { result.removed << path; });
-    result.counts = walk.clean(folder);
+    walk.setRemovalListener(
+        [&result](const QByteArray &path) { result.removed << QFile::decodeName(path); });
+    result.counts = cleanFolder(walk, folder);
     return result;
 }
 
@@ -210,12 +220,14 @@ private slots:
                                        "open(F, \">keep\") or die'"));
         const std::atomic_bool stop{false};
         const RuleMatcher defaults(defaultRules);
-        CleanupCounts counts = CleanupWalk(defaults, stop).clean(box.target());
+        CleanupWalk walkDefaults(defaults, stop);
+        CleanupResults counts = cleanFolder(walkDefaults, box.target());
         QCOMPARE(counts.filesRemoved, 1);
         QCOMPARE(counts.foldersRemoved, 0);
 
         const RuleMatcher chain({"d"});
-        counts = CleanupWalk(chain, stop).clean(box.target());
+        CleanupWalk walkChain(chain, stop);
+        counts = cleanFolder(walkChain, box.target());
         QCOMPARE(counts.filesRemoved, 1);
         QCOMPARE(counts.foldersRemoved, 30000);
         QCOMPARE(box.entries(), QStringList());
@@ -244,8 +256,8 @@ private slots:
         const RuleMatcher matcher(defaultRules);
         std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
-        walk.setRemovalListener([&stop](const QString &) { stop = true; });
-        const CleanupCounts counts = walk.clean(box.target());
+        walk.setRemovalListener([&stop](const QByteArray &) { stop = true; });
+        const CleanupResults counts = cleanFolder(walk, box.target());
         QCOMPARE(counts.filesRemoved, 1);
         QVERIFY(!box.exists("a/.DS_Store"));
         QVERIFY(box.exists("b/.DS_Store"));
@@ -265,7 +277,7 @@ private slots:
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         bool swapped = false;
-        walk.setRemovalListener([&](const QString &) {
+        walk.setRemovalListener([&](const QByteArray &) {
             if (swapped)
                 return;
             swapped = true;
@@ -274,7 +286,7 @@ private slots:
                 QVERIFY(QFile::link(box.outside(), box.path(name)));
             }
         });
-        const CleanupCounts counts = walk.clean(box.target());
+        const CleanupResults counts = cleanFolder(walk, box.target());
         QVERIFY(swapped);
         QCOMPARE(counts.filesRemoved, 1);
         QCOMPARE(counts.foldersRemoved, 0);
@@ -298,12 +310,12 @@ private slots:
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         bool moved = false;
-        walk.setRemovalListener([&](const QString &) {
+        walk.setRemovalListener([&](const QByteArray &) {
             if (!moved)
                 QVERIFY(QDir().rename(level9 + "/d", box.outside() + "/d"));
             moved = true;
         });
-        walk.clean(box.target());
+        cleanFolder(walk, box.target());
         QVERIFY(moved);
         QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
         QVERIFY(QFile::exists(level9 + "/.DS_Store"));

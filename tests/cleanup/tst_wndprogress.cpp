@@ -1,4 +1,5 @@
 #include "cleanup/wndProgress.h"
+#include "platform/FileTree.h"
 #include "platform/Volume.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/ModalDialogs.h"
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -44,6 +46,19 @@ protected:
         return false;
     }
 };
+
+QLabel *statusLabel(const wndProgress &dialog)
+{
+    return dialog.findChild<QLabel *>("labelStatus");
+}
+
+// The status as its tool tip shows it: the whole text, markup in it shown as typed.
+QString wholeStatus(const wndProgress &dialog)
+{
+    QTextDocument shown;
+    shown.setHtml(statusLabel(dialog)->toolTip());
+    return shown.toPlainText();
+}
 
 } // namespace
 
@@ -116,9 +131,8 @@ private slots:
         QCOMPARE(bold.spaceFreed, 7);
         QVERIFY(QFileInfo::exists(path("<b>bold</b>/keep.txt")));
 
-        auto *status = dialog.findChild<QLabel *>("labelStatus");
-        QCOMPARE(status->text(), "Cleaning up " + path("<b>bold</b>") + "/    [Folder]");
-        QCOMPARE(status->textFormat(), Qt::PlainText);
+        QCOMPARE(wholeStatus(dialog), "Cleaning up " + path("<b>bold</b>") + "/    [Folder]");
+        QCOMPARE(statusLabel(dialog)->textFormat(), Qt::PlainText);
         QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 100);
     }
 
@@ -127,7 +141,22 @@ private slots:
         wndProgress dialog;
         QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
         QVERIFY(dialog.targets.isEmpty());
-        QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(), "Initializing cleanup");
+        QCOMPARE(statusLabel(dialog)->text(), "Initializing cleanup");
+    }
+
+    void longStatusGivesWayInTheMiddle()
+    {
+        wndProgress dialog;
+        const QString status =
+            "Cleaning up /media/ann/" + QString(80, 'x') + "/ HOLIDAY [Generic 8.07 Flash Disk]";
+        dialog.showStatus(status);
+        const QLabel *label = statusLabel(dialog);
+        QVERIFY(label->text().startsWith("Cleaning up /media/ann/x"));
+        QVERIFY(label->text().endsWith("8.07 Flash Disk]"));
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QCOMPARE(wholeStatus(dialog), status);
     }
 
     void silentCleanupShowsNothing()
@@ -226,7 +255,7 @@ private slots:
         QVERIFY(!mountPoint.isEmpty());
         const qint64 size = 4 << 20;
         writeFile(mountPoint + "/.DS_Store", size);
-        Volume::flush(mountPoint);
+        FileTree::Folder::open(QFile::encodeName(mountPoint)).flushVolume();
 
         wndProgress dialog;
         dialog.targets = {CleanupTarget(mountPoint, "Generic 8.07 Flash Disk")};
@@ -237,7 +266,7 @@ private slots:
         QCOMPARE(drive.spaceFreed, size);
         QCOMPARE(drive.freeSpaceAfter, *Volume::bytesAvailable(mountPoint));
         QVERIFY(drive.freeSpaceAfter >= drive.freeSpaceBefore + size);
-        QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(),
+        QCOMPARE(wholeStatus(dialog),
                  "Cleaning up " + mountPoint + "/ HOLIDAY [Generic 8.07 Flash Disk]");
     }
 };

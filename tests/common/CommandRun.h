@@ -10,6 +10,7 @@ struct CommandRun
 {
     int exitCode = -1;
     QString out;
+    QByteArray rawOut; // out as the program wrote it
     QString err;
 };
 

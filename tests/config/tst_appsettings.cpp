@@ -43,6 +43,17 @@ private slots:
         QCOMPARE(settings.value("rules/6/rule").toString(), QString("f"));
     }
 
+    // A damaged count must not make every start allocate or loop without end.
+    void hugeStoredCountReadsTheEntriesThatAreThere()
+    {
+        {
+            AppSettings settings;
+            WriteCleanupRules(settings, {"a", "b"});
+            settings.setValue("rules/size", 2147483647);
+        }
+        QCOMPARE(ReadCleanupRules(), QStringList({"a", "b"}));
+    }
+
     void emptyListStoresSizeZeroAndReadsDefaults()
     {
         {

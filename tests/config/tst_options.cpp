@@ -63,6 +63,7 @@ private slots:
         QVERIFY(box(options, "autoCleanup")->isChecked());
         QVERIFY(box(options, "SilentAutoCleanup")->isChecked());
         QVERIFY(!box(options, "startAtStartup")->isChecked());
+        QCOMPARE(box(options, "startAtStartup")->text(), StartupEntryCheckBoxText());
         QCOMPARE(listed(options), DefaultCleanupRules());
         QCOMPARE(rules(options)->currentRow(), 0);
         QVERIFY(button(options, "btnModify")->isEnabled());

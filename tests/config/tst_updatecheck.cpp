@@ -1,4 +1,5 @@
 #include "config/AppSettings.h"
+#include "config/UpdateClient.h"
 #include "config/wndAbout.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/MessageBoxCatcher.h"
@@ -173,6 +174,18 @@ private slots:
         QCOMPARE(catcher.boxes.at(1).title, "[New Version Check]");
         QCOMPARE(catcher.boxes.at(1).text, NewVersion + "2.0");
         QCOMPARE(catcher.boxes.at(2).title, "[Warning]");
+    }
+
+    void serverThatNeverAnswersTimesOut()
+    {
+        server->stayQuiet();
+        UpdateClient client;
+        client.setAnswerTimeout(300);
+        QSignalSpy done(&client, &UpdateClient::done);
+        client.requestVersion();
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(client.errorString(), QString("The server did not answer in time."));
     }
 
     void aCheckAfterAnAnswerStartsAfresh()

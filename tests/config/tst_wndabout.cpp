@@ -40,8 +40,6 @@ private slots:
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), QString("Brisklo"));
         QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
         QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), QString("07/05/2009"));
-        QCOMPARE(Child<QPushButton>(dialog, "btnCheckUpdates")->geometry(),
-                 QRect(292, 188, 109, 23));
         QCOMPARE(Child<QLabel>(dialog, "label_10")->geometry(), QRect(8, 128, 393, 53));
 
         QWidget *focus = Child<QWidget>(dialog, "btnHomepage");
@@ -50,6 +48,27 @@ private slots:
             tabOrder << focus->objectName();
         QCOMPARE(tabOrder, QStringList({"btnHomepage", "btnSendFeedback", "btnCheckUpdates",
                                         "cancelButton"}));
+    }
+
+    // Each button is as wide as its text needs in this system's font, and the buttons stay
+    // apart, in their row and inside the dialog.
+    void buttonsHoldTheirTextsWhole()
+    {
+        wndAbout dialog;
+        QRect left;
+        for (const char *name : {"btnHomepage", "btnSendFeedback", "btnCheckUpdates"}) {
+            const QPushButton *button = Child<QPushButton>(dialog, name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+            QCOMPARE(button->geometry().top(), 188);
+            QCOMPARE(button->height(), 23);
+            QVERIFY2(button->x() > left.right(), name);
+            left = button->geometry();
+        }
+        const QPushButton *close = Child<QPushButton>(dialog, "cancelButton");
+        QVERIFY(close->width() >= close->sizeHint().width());
+        QCOMPARE(close->geometry().right(), left.right());
+        QVERIFY(QRect(QPoint(), dialog.minimumSize()).contains(left));
+        QVERIFY(QRect(QPoint(), dialog.minimumSize()).contains(close->geometry()));
     }
 
     void versionAndDateStayUntranslated()

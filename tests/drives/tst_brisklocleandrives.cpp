@@ -93,7 +93,7 @@ private slots:
                  QStringList({"Target path: " + mountPoint("a") + '/',
                               "Device info: Generic  8.07 Flash Disk", "Volume label: "}));
         QVERIFY(lines[3].startsWith("Free space before cleanup: "));
-        QVERIFY(lines[4].startsWith("Free space after cleanup: "));
+        QCOMPARE(lines[4], QString("Files that would be removed: 1"));
         QVERIFY(text.out.contains("Volume label: HOLIDAY\n"));
         QVERIFY(QFile::exists(mountPoint("a") + "/Docs/.DS_Store"));
 

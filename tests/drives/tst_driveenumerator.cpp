@@ -30,7 +30,11 @@ class tst_DriveEnumerator : public QObject
     }
 
 private slots:
-    void init() { sticks = std::make_unique<FakeUsbSticks>(); }
+    void init()
+    {
+        sticks = std::make_unique<FakeUsbSticks>();
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
+    }
     void cleanup() { sticks.reset(); }
 
     void fieldsAreCopiedUntrimmed_data()
@@ -77,9 +81,10 @@ private slots:
     {
         QFETCH(QByteArray, inquiry);
         DriveInfo info;
-        info.FillFromInquiry(QStringLiteral("/media/stick"), inquiry);
+        info.FillFromInquiry("/media/stick/", inquiry, QStringLiteral("HOLIDAY"));
         QCOMPARE(info.drive, QStringLiteral("/media/stick"));
         QCOMPARE(info.rootPath(), QStringLiteral("/media/stick/"));
+        QCOMPARE(info.label, QStringLiteral("HOLIDAY"));
         QTEST(info.vendor, "vendor");
         QTEST(info.product, "product");
         QTEST(info.revision, "revision");
@@ -90,7 +95,7 @@ private slots:
 
     void nothingListedWithoutUsbDisks()
     {
-        DriveEnumerator enumerator(sticks->sysfsRoot());
+        DriveEnumerator enumerator;
         enumerator.drives.append(DriveInfo{});
         QCOMPARE(enumerator.Enumerate(), 0);
         QVERIFY(enumerator.drives.isEmpty());
@@ -136,7 +141,7 @@ private slots:
         QVERIFY(holiday->bind({}, mountPoint("e bound")));
         QVERIFY(unlabelled->bind("photos", mountPoint("a folder")));
 
-        DriveEnumerator enumerator(sysfs.root());
+        DriveEnumerator enumerator;
         QCOMPARE(enumerator.Enumerate(), 3);
         QCOMPARE(mountPointsOf(enumerator.drives),
                  QStringList({mountPoint("b holiday"), mountPoint("c"), mountPoint("d")}));
@@ -185,31 +190,11 @@ private slots:
         sysfs.add(fake);
         QVERIFY(stick->mount(mountPoint("exfat stick")));
 
-        DriveEnumerator enumerator(sysfs.root());
+        DriveEnumerator enumerator;
         QCOMPARE(enumerator.Enumerate(), 1);
         QCOMPARE(enumerator.drives[0].drive, mountPoint("exfat stick"));
         QCOMPARE(enumerator.drives[0].product, QByteArray("DataTraveler 3.0"));
         QCOMPARE(enumerator.drives[0].label, QStringLiteral("STICK"));
-    }
-
-    void vanishedMountIsSkipped()
-    {
-        if (!LoopVolume::canMount())
-            QSKIP("mounting loop devices needs root");
-        LoopVolume *stick = sticks->add(
-            "GONE", SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"), "gone");
-        QVERIFY(stick);
-
-        const auto table = RemovableDrives::readMountTable();
-        const auto entry = std::find_if(table.begin(), table.end(), [&](const auto &mount) {
-            return mount.mountPoint == mountPoint("gone");
-        });
-        QVERIFY(entry != table.end());
-        DriveEnumerator enumerator(sticks->sysfsRoot());
-        DriveInfo info;
-        QVERIFY(enumerator.QueryDrive(*entry, info));
-        QVERIFY(stick->unmount(mountPoint("gone")));
-        QVERIFY(!enumerator.QueryDrive(*entry, info));
     }
 
     void enumerateTenDrives()
@@ -220,7 +205,7 @@ private slots:
             QVERIFY(sticks->add(QStringLiteral("STICK%1").arg(i),
                                 SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
                                 QStringLiteral("stick %1").arg(i)));
-        DriveEnumerator enumerator(sticks->sysfsRoot());
+        DriveEnumerator enumerator;
         QBENCHMARK
         {
             QCOMPARE(enumerator.Enumerate(), 10);

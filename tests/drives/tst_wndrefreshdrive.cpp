@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -38,6 +41,23 @@ class tst_wndRefreshDrive : public QObject
         bool offersDeselectAll() const { return selectAll->text().contains(">Deselect all<"); }
         void clickSelectAll() { emit selectAll->linkActivated("#"); }
     };
+
+    // Rich text as a label lays it out: the label's font is the document's default.
+    static QTextDocument *shown(const QLabel *label, const QString &text)
+    {
+        auto *document = new QTextDocument(const_cast<QLabel *>(label));
+        document->setDefaultFont(label->font());
+        document->setHtml(text);
+        return document;
+    }
+
+    // The resolved font of a label's last character, as it is drawn.
+    static QFontInfo lastCharacterFont(const QLabel *label)
+    {
+        QTextCursor cursor(shown(label, label->text()));
+        cursor.movePosition(QTextCursor::End);
+        return QFontInfo(cursor.charFormat().font());
+    }
 
     static constexpr Qt::CheckState On = Qt::Checked;
     static constexpr Qt::CheckState Off = Qt::Unchecked;
@@ -105,6 +125,29 @@ private slots:
         QCOMPARE(picker.states(), QList({On, Off, Off}));
         QVERIFY(picker.ok->isEnabled());
         QVERIFY(picker.offersSelectAll());
+    }
+
+    // The links share one font; rows longer than the list's width (every row here) do not make
+    // it scroll sideways, and each tool tip shows the whole text, markup in a label as typed.
+    void textsAreShownWhole()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        Picker picker;
+        picker.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker.dialog));
+        QVERIFY(picker.offersSelectAll());
+        const QFontInfo selectAll = lastCharacterFont(picker.selectAll);
+        const QFontInfo rescan = lastCharacterFont(picker.dialog.findChild<QLabel *>("rescanList"));
+        QCOMPARE(selectAll.family(), rescan.family());
+        QCOMPARE(selectAll.pointSizeF(), rescan.pointSizeF());
+
+        QVERIFY(!picker.list->horizontalScrollBar()->isVisible());
+        for (int row = 0; row < picker.list->count(); ++row) {
+            const QListWidgetItem *item = picker.list->item(row);
+            QCOMPARE(shown(picker.selectAll, item->toolTip())->toPlainText(), item->text());
+        }
+        QVERIFY(picker.list->item(2)->toolTip().contains("&lt;b&gt;WORK&lt;/b&gt;"));
     }
 
     void linkAndButtonFollowTheTicks()

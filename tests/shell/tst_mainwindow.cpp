@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(boxes.boxes.first().parent, &window);
         QCOMPARE(boxes.boxes.first().text,
                  QString("A new version is available for download: Brisklo v2.0"));
-        QCOMPARE(window.statusBar()->currentMessage(), QString("Checking for updates"));
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
         QVERIFY(!QApplication::overrideCursor());
     }
 

@@ -4,15 +4,13 @@
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 
-#include <QLabel>
 #include <QTextBrowser>
 
 std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
 {
     auto dialog = std::make_unique<wndProgress>(parent);
-    dialog->findChild<QLabel *>(QStringLiteral("labelStatus"))
-        ->setText(QStringLiteral("Cleaning up /media/ann/HOLIDAY/ HOLIDAY [Generic  8.07 Flash "
-                                 "Disk       ]"));
+    dialog->showStatus(QStringLiteral("Cleaning up /media/ann/HOLIDAY/ HOLIDAY [Generic  8.07 "
+                                      "Flash Disk       ]"));
     // Five seconds of creeping.
     for (int tick = 0; tick < 50; ++tick)
         dialog->OnProgressUpdate();
@@ -34,6 +32,7 @@ std::unique_ptr<QWidget> resultsOfDriveAndFolder(QWidget *parent)
     CleanupTarget folder(QStringLiteral("/home/ann/Photos"), QStringLiteral("Folder"));
     folder.spaceFreed = 1'536;
     folder.filesRemoved = 3;
+    folder.failures = {{"/home/ann/Photos/Shared/.DS_Store", QStringLiteral("Permission denied")}};
 
     auto dialog = std::make_unique<wndResults>(parent);
     dialog->targets = {drive, folder};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "cleanup/CleanupTarget.h"
+#include "cleanup/CleanupWalk.h"
+#include "cleanup/RuleMatcher.h"
+#include "platform/FileTree.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <atomic>
+#include <optional>
+
+// Told what a cleanup run does as it happens, on the run's own thread.
+class CleanupObserver
+{
+public:
+    virtual ~CleanupObserver() = default;
+    virtual void targetStarting(const CleanupTarget &target);
+    // A path removed (or, in a dry run, that would be removed), in the system's form.
+    virtual void removed(const QByteArray &path);
+    virtual void targetFinished(const CleanupTarget &target);
+};
+
+// One cleanup of a list of targets with one set of rules: the engine that the program's
+// worker and brisklo-clean both drive, so that both clean and report alike.
+class CleanupRun
+{
+public:
+    // stopRequested is read before every entry; once true, no further entry or target starts.
+    CleanupRun(const QStringList &rules, const std::atomic_bool &stopRequested);
+
+    void setDryRun(bool dryRun);
+    // Refuses as a target the folder at this path, however a target reaches it: through a
+    // link, or through another mount of it.
+    void protectFolder(const QByteArray &path);
+    void setObserver(CleanupObserver *observer);
+
+    // Cleans the targets in order and stores each back with its figures. The list's length is
+    // read before every target.
+    void clean(QList<CleanupTarget> &targets);
+
+private:
+    void cleanTarget(CleanupTarget &target);
+
+    const RuleMatcher matcher;
+    const std::atomic_bool &stopRequested;
+    CleanupWalk walk;
+    std::optional<FileTree::Identity> protectedFolder;
+    CleanupObserver *observer;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Names and device texts made safe to print: nothing reaches a terminal as a control sequence,
+// a line never holds more than one path, and two different byte strings never print alike.
+namespace SafeText {
+
+// Valid UTF-8 stays as it is, except that a backslash becomes "\\", a line feed "\n", a tab
+// "\t", and every other control character and every byte that is not part of valid UTF-8
+// "\xNN" (lower-case hex).
+QString escaped(const QByteArray &bytes);
+QString escaped(const QString &text);
+
+} // namespace SafeText
