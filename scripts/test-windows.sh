@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Brisklo for Windows x86-64 with mingw-w64, runs its tests under Wine through CTest and,
-# where every program builds, makes the NSIS installer brisklo-<version>-win64.exe.
+# Builds Brisklo for Windows x86-64 with mingw-w64, runs its tests under Wine through CTest and
+# makes the NSIS installer brisklo-<version>-win64.exe.
 #   QT_MINGW_PREFIX=DIR       a Qt already unpacked or built for mingw-w64, or
 #   QT_MINGW_ARCHIVE=FILE     a packed one (qt6-mingw64/ inside), unpacked into /opt;
 #                             without either, Qt is built from Debian's source into /opt
@@ -44,6 +44,9 @@ build -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64-x86_64.cmake" \
     -DQT_MINGW_PREFIX="$qt" -DQT_HOST_PATH=/usr -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine \
     -DBUILD_TESTING=ON
 
+phase "installer"
+(cd "$BUILD_DIR" && cpack -G NSIS)
+
 phase "tests under Wine"
 # A fresh Wine prefix for every run: the registry and the drive letters start empty.
 export WINEPREFIX=$BUILD_DIR/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -56,10 +59,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wineserver -k 2>/dev/null || true
     exit $status' ctest-under-wine "$@"
 
-phase "installer"
-if [ -f CPackConfig.cmake ]; then
-    cpack -G NSIS
-else
-    echo "No installer yet: the Windows platform layer does not build every program."
-fi
 phase "done"

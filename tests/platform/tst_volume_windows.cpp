@@ -1,10 +1,11 @@
+#include "platform/RemovableDrives.h"
 #include "platform/Volume.h"
 
 #include <QDir>
 #include <QtTest>
 
-// Volume facts of a drive letter that the test run mapped to a folder ($TEST_DRIVE, labelled
-// $TEST_DRIVE_LABEL), of the system drive, and of a letter that is not there.
+// Volume facts of a removable drive letter that the test run mapped to a folder ($TEST_DRIVE,
+// labelled $TEST_DRIVE_LABEL), of the system drive, and of a letter that is not there.
 class tst_Volume : public QObject
 {
     Q_OBJECT
@@ -64,6 +65,31 @@ private slots:
         QVERIFY2(qAbs(*atRoot - *below) < 64 * 1024 * 1024,
                  qPrintable(QStringLiteral("%1 %2").arg(*atRoot).arg(*below)));
         QVERIFY(!Volume::bytesAvailable(missingDrive + '/'));
+    }
+
+    void drivesAreListedWithTheirType()
+    {
+        const QList<RemovableDrives::DriveVolume> volumes = RemovableDrives::connectedVolumes();
+        QStringList roots;
+        for (const RemovableDrives::DriveVolume &volume : volumes)
+            roots << QString::fromUtf8(volume.rootPath);
+        QVERIFY2(roots.contains("C:\\") && roots.contains(drive + '\\'),
+                 qPrintable(roots.join(' ')));
+        QVERIFY(!roots.contains(missingDrive + '\\'));
+        QStringList sorted = roots;
+        sorted.sort();
+        QCOMPARE(roots, sorted);
+        for (const RemovableDrives::DriveVolume &volume : volumes) {
+            if (volume.rootPath == "C:\\") {
+                QVERIFY(!volume.removable);
+                QVERIFY(volume.label.isEmpty());
+            } else if (volume.rootPath == (drive + '\\').toUtf8()) {
+                QVERIFY(volume.removable);
+                QCOMPARE(volume.label, qEnvironmentVariable("TEST_DRIVE_LABEL"));
+                // Wine has no storage pass-through: no drive answers the INQUIRY there.
+                QVERIFY(volume.inquiry.isEmpty());
+            }
+        }
     }
 };
 
