@@ -1,6 +1,6 @@
 #include "BriskloVersion.h"
-#include "app/SingleInstanceGuard.h"
 #include "config/AppSettings.h"
+#include "platform/SingleInstance.h"
 #include "shell/wndBrisklo.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    SingleInstanceGuard instance;
+    SingleInstance instance(QStringLiteral("Tarnwick_BriskloSetup_app_mutex"));
     if (!instance.acquire())
         return 0;
 

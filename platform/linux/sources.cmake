@@ -3,6 +3,7 @@ set(PLATFORM_SOURCES
     linux/FileTreeLinux.cpp
     linux/MountTable.h linux/MountTable.cpp
     linux/RemovableDrivesLinux.cpp
+    linux/SingleInstanceLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp

@@ -1,5 +1,6 @@
 #include "config/AppSettings.h"
 #include "config/wndOptions.h"
+#include "platform/StartupEntry.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(box(options, "autoCleanup")->isChecked());
         QVERIFY(box(options, "SilentAutoCleanup")->isChecked());
         QVERIFY(!box(options, "startAtStartup")->isChecked());
-        QCOMPARE(box(options, "startAtStartup")->text(), QString("Run at log-on"));
+        QCOMPARE(box(options, "startAtStartup")->text(), StartupEntryCheckBoxText());
         QCOMPARE(listed(options), DefaultCleanupRules());
         QCOMPARE(rules(options)->currentRow(), 0);
         QVERIFY(button(options, "btnModify")->isEnabled());
@@ -160,20 +161,19 @@ private slots:
 
     void startupBoxFollowsTheAutostartEntry()
     {
-        const QString entry = env->configHome() + "/autostart/Brisklo.desktop";
         {
             wndOptions options;
             box(options, "startAtStartup")->setChecked(true);
             button(options, "okButton")->click();
         }
-        QVERIFY(QFile::exists(entry));
+        QVERIFY(IsStartupEntrySet("Brisklo"));
         {
             wndOptions options;
             QVERIFY(box(options, "startAtStartup")->isChecked());
             box(options, "startAtStartup")->setChecked(false);
             button(options, "okButton")->click();
         }
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!IsStartupEntrySet("Brisklo"));
     }
 };
 

@@ -1,0 +1,465 @@
+// Folders as Windows handles. Entries are opened by NtCreateFile relative to their folder's
+// handle, always with FILE_OPEN_REPARSE_POINT: a junction or symbolic link is opened (and
+// removed) as itself and never followed. Names travel as WTF-8 (see WideText.h).
+
+// For FileDispositionInfoEx (Windows 10 1809); older systems take the fallback that clears the
+// read-only attribute.
+#define _WIN32_WINNT 0x0A000006
+
+#include "platform/FileTree.h"
+#include "platform/windows/WideText.h"
+
+#include <QDir>
+
+#include <windows.h>
+#include <winternl.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr ULONG shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr ACCESS_MASK folderAccess = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES;
+constexpr DWORD readerBufferSize = 64 * 1024;
+// Error codes that mingw-w64's headers lack.
+constexpr DWORD errorDirectoryNotSupported = 336; // ERROR_DIRECTORY_NOT_SUPPORTED
+constexpr DWORD errorStoppedOnSymlink = 681;      // ERROR_STOPPED_ON_SYMLINK
+
+HANDLE systemHandle(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+std::intptr_t folderHandle(HANDLE handle)
+{
+    return reinterpret_cast<std::intptr_t>(handle);
+}
+
+FileTree::Status statusOf(DWORD code)
+{
+    return FileTree::Status::fromSystemCode(int(code));
+}
+
+void setStatus(FileTree::Status *status, DWORD code)
+{
+    if (status)
+        *status = statusOf(code);
+}
+
+// Opens an entry of a folder by its exact name, never through a reparse point. On failure the
+// handle is INVALID_HANDLE_VALUE and the result says why.
+DWORD openEntry(HANDLE folder, const char *name, ACCESS_MASK access, ULONG options, HANDLE *entry)
+{
+    *entry = INVALID_HANDLE_VALUE;
+    // A listed name never holds a separator; anything else could reach outside the folder.
+    if (!*name || std::strpbrk(name, "\\/"))
+        return ERROR_INVALID_NAME;
+    std::wstring wide = wideFromWtf8(name, std::strlen(name));
+    UNICODE_STRING objectName;
+    objectName.Buffer = wide.data();
+    objectName.Length = USHORT(wide.size() * sizeof(wchar_t));
+    objectName.MaximumLength = objectName.Length;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &objectName, 0, folder, nullptr);
+    IO_STATUS_BLOCK io;
+    HANDLE opened = nullptr;
+    const NTSTATUS status = NtCreateFile(&opened, access | SYNCHRONIZE, &attributes, &io, nullptr,
+                                         0, shareAll, FILE_OPEN,
+                                         options | FILE_SYNCHRONOUS_IO_NONALERT |
+                                             FILE_OPEN_REPARSE_POINT | FILE_OPEN_FOR_BACKUP_INTENT,
+                                         nullptr, 0);
+    if (status < 0)
+        return RtlNtStatusToDosError(status);
+    *entry = opened;
+    return ERROR_SUCCESS;
+}
+
+// Closes the handle when it goes.
+struct OwnedHandle
+{
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~OwnedHandle()
+    {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+std::optional<FILE_ATTRIBUTE_TAG_INFO> attributesOf(HANDLE handle)
+{
+    FILE_ATTRIBUTE_TAG_INFO info;
+    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info))
+        return std::nullopt;
+    return info;
+}
+
+// Marks an opened entry for removal, which happens when its handle closes; a read-only file
+// goes too, as the user's rules select it.
+DWORD markForRemoval(HANDLE handle, DWORD attributes)
+{
+    FILE_DISPOSITION_INFO_EX removal{FILE_DISPOSITION_FLAG_DELETE |
+                                     FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
+                                     FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
+    if (SetFileInformationByHandle(handle, FileDispositionInfoEx, &removal, sizeof removal))
+        return ERROR_SUCCESS;
+    const DWORD error = GetLastError();
+    if (error != ERROR_INVALID_PARAMETER && error != ERROR_INVALID_FUNCTION &&
+        error != ERROR_NOT_SUPPORTED)
+        return error;
+    // Systems before Windows 10 1809 know only the plain mark, which a read-only entry refuses.
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        FILE_BASIC_INFO basic{};
+        const DWORD writable = attributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
+        basic.FileAttributes = writable ? writable : FILE_ATTRIBUTE_NORMAL; // 0: unchanged
+        SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
+    }
+    FILE_DISPOSITION_INFO plain{TRUE};
+    if (!SetFileInformationByHandle(handle, FileDispositionInfo, &plain, sizeof plain))
+        return GetLastError();
+    return ERROR_SUCCESS;
+}
+
+DWORD removeEntry(HANDLE folder, const char *name, bool isFolder)
+{
+    OwnedHandle entry;
+    const DWORD opened =
+        openEntry(folder, name, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                  isFolder ? FILE_DIRECTORY_FILE : 0, &entry.handle);
+    if (opened != ERROR_SUCCESS)
+        return opened;
+    const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(entry.handle);
+    if (!info)
+        return GetLastError();
+    const bool realFolder = (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                            !(info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    if (realFolder && !isFolder)
+        return errorDirectoryNotSupported;
+    return markForRemoval(entry.handle, info->FileAttributes);
+}
+
+// A path in the form that lifts the MAX_PATH limit: absolute, with "\\?\" in front.
+std::wstring extendedPath(const std::wstring &path)
+{
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return path;
+    std::wstring full(needed, L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), needed, full.data(), nullptr));
+    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
+        return full;
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// Where the system finds the open folder now, as a "\\?\" path.
+std::wstring currentPath(HANDLE handle)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), DWORD(path.size()),
+                                                       FILE_NAME_NORMALIZED);
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(length);
+    }
+}
+
+// A folder handle from a path; a link there is followed unless told otherwise.
+HANDLE openFolderAt(const std::wstring &path, DWORD flags, DWORD *error)
+{
+    const HANDLE handle = CreateFileW(path.c_str(), folderAccess | SYNCHRONIZE, shareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *error = GetLastError();
+        return handle;
+    }
+    const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(handle);
+    if (!info || !(info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(handle);
+        *error = ERROR_DIRECTORY;
+        return INVALID_HANDLE_VALUE;
+    }
+    *error = ERROR_SUCCESS;
+    return handle;
+}
+
+bool isDotOrDotDot(const wchar_t *name, std::size_t length)
+{
+    return name[0] == L'.' && (length == 1 || (length == 2 && name[1] == L'.'));
+}
+
+} // namespace
+
+namespace FileTree {
+
+Status Status::fromSystemCode(int code)
+{
+    Status status;
+    status.code = code;
+    return status;
+}
+
+bool Status::isGone() const
+{
+    // ERROR_DIRECTORY and ERROR_STOPPED_ON_SYMLINK: the folder that was listed has been
+    // replaced by a file or a link.
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
+           code == ERROR_DIRECTORY || code == errorStoppedOnSymlink || code == ERROR_DELETE_PENDING;
+}
+
+bool Status::isReadOnlyVolume() const
+{
+    return code == ERROR_WRITE_PROTECT;
+}
+
+QString Status::text() const
+{
+    wchar_t *message = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, DWORD(code), 0, reinterpret_cast<wchar_t *>(&message), 0, nullptr);
+    QString text = length ? QString::fromWCharArray(message, int(length)).trimmed()
+                          : QStringLiteral("error %1").arg(code);
+    LocalFree(message);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+Folder &Folder::operator=(Folder &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        handle = other.handle;
+        other.handle = closedHandle;
+    }
+    return *this;
+}
+
+Folder Folder::open(const QByteArray &path, Status *status)
+{
+    DWORD error = ERROR_SUCCESS;
+    const HANDLE handle = openFolderAt(extendedPath(wideFromWtf8(path)), 0, &error);
+    setStatus(status, error);
+    return Folder(folderHandle(handle));
+}
+
+Folder Folder::child(const char *name, Status *status) const
+{
+    HANDLE opened;
+    DWORD error = openEntry(systemHandle(handle), name, folderAccess, FILE_DIRECTORY_FILE, &opened);
+    if (error == ERROR_SUCCESS) {
+        const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(opened);
+        if (!info || (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            error = info ? errorStoppedOnSymlink : GetLastError();
+            CloseHandle(opened);
+            opened = INVALID_HANDLE_VALUE;
+        }
+    }
+    setStatus(status, error);
+    return Folder(folderHandle(opened));
+}
+
+Folder Folder::parent() const
+{
+    std::wstring path = currentPath(systemHandle(handle));
+    const std::size_t separator = path.find_last_of(L'\\');
+    // "\\?\C:\" has no parent; "\\?\C:\a" has "\\?\C:\".
+    if (path.empty() || separator == std::wstring::npos || separator + 1 == path.size())
+        return Folder();
+    path.resize(path.find(L'\\', 4) == separator ? separator + 1 : separator);
+    DWORD error;
+    return Folder(folderHandle(openFolderAt(path, FILE_FLAG_OPEN_REPARSE_POINT, &error)));
+}
+
+void Folder::close()
+{
+    if (isOpen())
+        CloseHandle(systemHandle(handle));
+    handle = closedHandle;
+}
+
+std::optional<Identity> Folder::identity() const
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(systemHandle(handle), &info))
+        return std::nullopt;
+    return Identity{info.dwVolumeSerialNumber,
+                    (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+std::optional<quint64> Folder::mount() const
+{
+    // A volume is entered only at its root; a folder where another volume is mounted is a
+    // reparse point, which the walk never enters. So the volume tells the mount.
+    const std::optional<Identity> id = identity();
+    return id ? std::optional<quint64>(id->volume) : std::nullopt;
+}
+
+std::optional<qint64> Folder::entrySize(const char *name) const
+{
+    OwnedHandle entry;
+    FILE_STANDARD_INFO info;
+    if (openEntry(systemHandle(handle), name, FILE_READ_ATTRIBUTES, 0, &entry.handle) !=
+            ERROR_SUCCESS ||
+        !GetFileInformationByHandleEx(entry.handle, FileStandardInfo, &info, sizeof info))
+        return std::nullopt;
+    return qint64(info.EndOfFile.QuadPart);
+}
+
+bool Folder::linksToFolder(const char *name) const
+{
+    // A junction or a folder's symbolic link is a folder entry that is a reparse point.
+    OwnedHandle entry;
+    if (openEntry(systemHandle(handle), name, FILE_READ_ATTRIBUTES, 0, &entry.handle) !=
+        ERROR_SUCCESS)
+        return false;
+    const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(entry.handle);
+    const DWORD folderLink = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    return info && (info->FileAttributes & folderLink) == folderLink;
+}
+
+Status Folder::removeFile(const char *name) const
+{
+    return statusOf(removeEntry(systemHandle(handle), name, false));
+}
+
+Status Folder::removeFolder(const char *name) const
+{
+    return statusOf(removeEntry(systemHandle(handle), name, true));
+}
+
+std::optional<qint64> Folder::bytesAvailable() const
+{
+    FILE_FS_SIZE_INFORMATION size;
+    IO_STATUS_BLOCK io;
+    if (NtQueryVolumeInformationFile(systemHandle(handle), &io, &size, sizeof size,
+                                     FileFsSizeInformation) < 0)
+        return std::nullopt;
+    return qint64(size.AvailableAllocationUnits.QuadPart) * size.SectorsPerAllocationUnit *
+           size.BytesPerSector;
+}
+
+void Folder::flushVolume() const
+{
+    // The volume's device is its GUID name without the final backslash. Opening it needs
+    // rights a user does not always have; then the cache is left to the system.
+    const std::wstring path = currentPath(systemHandle(handle));
+    std::wstring root(path.size() + 1, L'\0');
+    wchar_t volume[MAX_PATH] = {};
+    if (path.empty() || !GetVolumePathNameW(path.c_str(), root.data(), DWORD(root.size())) ||
+        !GetVolumeNameForVolumeMountPointW(root.c_str(), volume, MAX_PATH))
+        return;
+    std::wstring device(volume);
+    if (!device.empty() && device.back() == L'\\')
+        device.pop_back();
+    const HANDLE handle =
+        CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return;
+    FlushFileBuffers(handle);
+    CloseHandle(handle);
+}
+
+struct FolderReader::State
+{
+    std::unique_ptr<LONGLONG[]> buffer{new LONGLONG[readerBufferSize / sizeof(LONGLONG)]};
+    HANDLE folder = INVALID_HANDLE_VALUE;
+    bool restart = true;
+    const char *current = nullptr;
+    DWORD error = ERROR_SUCCESS;
+    QByteArray name;
+
+    bool fill()
+    {
+        if (folder == INVALID_HANDLE_VALUE)
+            return false;
+        const FILE_INFO_BY_HANDLE_CLASS kind =
+            restart ? FileFullDirectoryRestartInfo : FileFullDirectoryInfo;
+        restart = false;
+        if (GetFileInformationByHandleEx(folder, kind, buffer.get(), readerBufferSize)) {
+            current = reinterpret_cast<const char *>(buffer.get());
+            return true;
+        }
+        const DWORD failure = GetLastError();
+        error = failure == ERROR_NO_MORE_FILES ? ERROR_SUCCESS : failure;
+        folder = INVALID_HANDLE_VALUE;
+        return false;
+    }
+};
+
+FolderReader::FolderReader()
+    : state(std::make_unique<State>())
+{}
+
+FolderReader::~FolderReader() = default;
+
+void FolderReader::start(const Folder &folder)
+{
+    state->folder = systemHandle(folder.handle);
+    state->restart = true;
+    state->current = nullptr;
+    state->error = ERROR_SUCCESS;
+}
+
+bool FolderReader::next(Entry &entry)
+{
+    State &s = *state;
+    for (;;) {
+        if (!s.current && !s.fill())
+            return false;
+        const auto *info = reinterpret_cast<const FILE_FULL_DIR_INFO *>(s.current);
+        s.current = info->NextEntryOffset ? s.current + info->NextEntryOffset : nullptr;
+        const std::size_t length = info->FileNameLength / sizeof(wchar_t);
+        if (isDotOrDotDot(info->FileName, length))
+            continue;
+        s.name.clear();
+        appendWtf8(s.name, info->FileName, length);
+        entry.name = s.name.constData();
+        entry.length = std::size_t(s.name.size());
+        if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            entry.kind = EntryKind::Link;
+        else if (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            entry.kind = EntryKind::Folder;
+        else
+            entry.kind = EntryKind::File;
+        return true;
+    }
+}
+
+Status FolderReader::status() const
+{
+    return statusOf(state->error);
+}
+
+QByteArray pathFromText(const QString &text)
+{
+    return wtf8FromWide(QDir::toNativeSeparators(text).toStdWString());
+}
+
+QString textFromPath(const QByteArray &path)
+{
+    return QString::fromStdWString(wideFromWtf8(path));
+}
+
+QByteArray withFinalSeparator(const QByteArray &path)
+{
+    return path.endsWith('\\') || path.endsWith('/') ? path : path + '\\';
+}
+
+QByteArray systemRoot()
+{
+    wchar_t windows[MAX_PATH] = {};
+    const UINT length = GetSystemWindowsDirectoryW(windows, MAX_PATH);
+    if (length < 3 || length >= MAX_PATH)
+        return QByteArrayLiteral("C:\\");
+    return wtf8FromWide(std::wstring(windows, 3)); // "C:\"
+}
+
+} // namespace FileTree

@@ -1,0 +1,146 @@
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <string>
+
+// The Run value seen from outside: the probe (a copy of a small program that calls the entry
+// functions) runs from various folders, and the stored command line is started the way
+// Windows starts it at log-on.
+class tst_StartupEntry : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir places;
+    QSettings runKey{QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\"
+                                    "CurrentVersion\\Run"),
+                     QSettings::NativeFormat};
+
+    QVariant runValue()
+    {
+        runKey.sync();
+        return runKey.value("Brisklo");
+    }
+
+    void setRunValue(const QVariant &value)
+    {
+        runKey.setValue("Brisklo", value);
+        runKey.sync();
+    }
+
+    // Copies the probe into `folder` (created below the temporary places) and returns its path.
+    QString installProbe(const QString &folder)
+    {
+        QDir(places.path()).mkpath(folder);
+        const QString path = places.path() + '/' + folder + "/brisklo.exe";
+        QFile::remove(path);
+        return QFile::copy(QStringLiteral(PROBE_PATH), path) ? path : QString();
+    }
+
+    static int run(const QString &probe, const QString &command)
+    {
+        QProcess process;
+        process.start(probe, {command});
+        process.waitForFinished(30000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+private slots:
+    void init()
+    {
+        runKey.remove("Brisklo");
+        runKey.sync();
+    }
+
+    void setTwiceRemoveAndRemoveWhenAbsent()
+    {
+        const QString probe = installProbe("plain");
+        QCOMPARE(run(probe, "isset"), 1);
+        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(run(probe, "isset"), 0);
+        const QString expected = '"' + QDir::toNativeSeparators(probe) + "\" /s";
+        QCOMPARE(runValue().toString(), expected);
+        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(runValue().toString(), expected);
+
+        QCOMPARE(run(probe, "remove"), 0);
+        QVERIFY(!runValue().isValid());
+        QCOMPARE(run(probe, "remove"), 0);
+        QCOMPARE(run(probe, "isset"), 1);
+    }
+
+    // "%1" stands for the probe's own path.
+    void whichValuesCountAsSet_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("isSet");
+        QTest::newRow("quoted, with the switch") << QVariant("\"%1\" /s") << 0;
+        QTest::newRow("quoted alone") << QVariant("\"%1\"") << 0;
+        QTest::newRow("unquoted alone") << QVariant("%1") << 0;
+        QTest::newRow("unquoted, other arguments") << QVariant("%1 --later") << 0;
+        QTest::newRow("a longer name") << QVariant("\"%1.old\" /s") << 1;
+        QTest::newRow("unquoted, longer name") << QVariant("%1x") << 1;
+        QTest::newRow("another program") << QVariant("\"C:\\Brisklo\\brisklo.exe\" /s") << 1;
+        QTest::newRow("empty") << QVariant("") << 1;
+        QTest::newRow("not a string") << QVariant(7) << 1;
+    }
+
+    void whichValuesCountAsSet()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, isSet);
+        const QString probe = installProbe("plain");
+        if (value.typeId() == QMetaType::QString)
+            value = value.toString().arg(QDir::toNativeSeparators(probe));
+        setRunValue(value);
+        QCOMPARE(run(probe, "isset"), isSet);
+    }
+
+    void anotherCopyReadsAsNotSet()
+    {
+        const QString probe = installProbe("old place");
+        QCOMPARE(run(probe, "set"), 0);
+        const QString moved = installProbe("new place");
+        QCOMPARE(run(moved, "isset"), 1);
+        QCOMPARE(run(probe, "isset"), 0);
+    }
+
+    void commandLineStartsProgramFromUnusualPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("blank") << "my programs";
+        QTest::newRow("shell characters") << "100% sure & it's ^ok";
+        QTest::newRow("outside Latin-1")
+            << QString::fromUtf8("Ünïcødé \xe2\x98\x83 \xf0\x9d\x84\x9e");
+    }
+
+    void commandLineStartsProgramFromUnusualPath()
+    {
+        QFETCH(QString, folder);
+        const QString probe = installProbe(folder);
+        QVERIFY(!probe.isEmpty());
+        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(run(probe, "isset"), 0);
+
+        const QString marker = places.filePath("started");
+        QFile::remove(marker);
+        // Started as Windows starts it: the stored text is the whole command line.
+        std::wstring commandLine = runValue().toString().toStdWString();
+        QProcess logOn;
+        logOn.setProgram(probe);
+        logOn.setCreateProcessArgumentsModifier([&](QProcess::CreateProcessArguments *arguments) {
+            arguments->arguments = commandLine.data();
+        });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PROBE_MARKER", QDir::toNativeSeparators(marker));
+        logOn.setProcessEnvironment(environment);
+        logOn.start();
+        QVERIFY(logOn.waitForFinished(30000));
+        QCOMPARE(logOn.exitCode(), 0);
+        QVERIFY2(QFile::exists(marker), qPrintable(runValue().toString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StartupEntry)
+#include "tst_startupentry_windows.moc"
