@@ -1,7 +1,8 @@
 #include "cleanup/RuleMatcher.h"
 
+#include "platform/FileTree.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
@@ -188,8 +189,8 @@ bool RuleMatcher::matches(const char *name, std::size_t length) const
     const auto *bytes = reinterpret_cast<const unsigned char *>(name);
     if (isAscii(bytes, length))
         return matchesAscii(bytes, length);
-    return matchesExpressions(allRules,
-                              QFile::decodeName(QByteArray::fromRawData(name, qsizetype(length))));
+    return matchesExpressions(
+        allRules, FileTree::textFromPath(QByteArray::fromRawData(name, qsizetype(length))));
 }
 
 bool RuleMatcher::matches(const QString &name) const
