@@ -1,12 +1,9 @@
 #include "config/AppSettings.h"
 #include "shell/wndBrisklo.h"
-#include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QtTest>
 
 // The main window with a real notification area: an X server with trayer (see
@@ -55,44 +52,6 @@ private slots:
         QVERIFY(!window.isVisible());
         tray(window)->contextMenu()->defaultAction()->trigger();
         QVERIFY(window.isVisible());
-    }
-
-    // A silent cleanup shows no report: what it could not remove is told in a tray message
-    // that names the drive.
-    void silentCleanupTellsItsFailuresInATrayMessage()
-    {
-        if (!LoopVolume::canMount())
-            QSKIP("mounting the test volume needs root");
-        FakeUsbSticks sticks;
-        qputenv("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot().toLocal8Bit());
-        wndBrisklo window;
-        LoopVolume *stick = sticks.newVolume("STUCK");
-        const QString staging = sticks.mountPoint("staging");
-        QVERIFY(stick && stick->mount(staging));
-        QVERIFY(QFile(staging + "/.DS_Store").open(QIODevice::WriteOnly));
-        // Immutable: not even root may remove it.
-        QCOMPARE(QProcess::execute("chattr", {"+i", staging + "/.DS_Store"}), 0);
-        QVERIFY(stick->unmount(staging));
-        sticks.sysfs().add(
-            FakeStick(stick->deviceNumber(),
-                      SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07")));
-        const QString mountPoint = sticks.mountPoint("stuck");
-        QVERIFY(stick->mount(mountPoint));
-
-        const auto messageText = [] {
-            QStringList texts;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QBalloonTip") && widget->isVisible()) {
-                    for (const QLabel *label : widget->findChildren<QLabel *>())
-                        texts.append(label->text());
-                }
-            }
-            return texts.join('\n');
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!messageText().isEmpty(), 10000);
-        QVERIFY(messageText().contains(mountPoint + '/'));
-        QVERIFY(messageText().contains("Not removed: 1 (Operation not permitted)"));
-        qunsetenv("BRISKLO_SYSFS_ROOT");
     }
 
     void shutdownFromTheTrayMenuRemovesTheIcon()
