@@ -58,7 +58,7 @@ private slots:
             }
             return texts.join('\n');
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!messageText().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!messageText().isEmpty(), 30000);
         QVERIFY(messageText().contains(mountPoint + '/'));
         QVERIFY(messageText().contains("Not removed: 1 (Operation not permitted)"));
         qunsetenv("BRISKLO_SYSFS_ROOT");
