@@ -217,6 +217,13 @@ bool Status::isReadOnlyVolume() const
     return code == ERROR_WRITE_PROTECT;
 }
 
+bool Status::isOtherMount() const
+{
+    // Another volume shows inside a folder only as a mount point, a reparse point, which
+    // Folder::child() never opens: a child is always on its parent's volume.
+    return false;
+}
+
 QString Status::text() const
 {
     wchar_t *message = nullptr;
@@ -291,14 +298,6 @@ std::optional<Identity> Folder::identity() const
         return std::nullopt;
     return Identity{info.dwVolumeSerialNumber,
                     (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
-
-std::optional<quint64> Folder::mount() const
-{
-    // A volume is entered only at its root; a folder where another volume is mounted is a
-    // reparse point, which the walk never enters. So the volume tells the mount.
-    const std::optional<Identity> id = identity();
-    return id ? std::optional<quint64>(id->volume) : std::nullopt;
 }
 
 std::optional<qint64> Folder::entrySize(const char *name) const

@@ -126,8 +126,6 @@ private slots:
         const FileTree::Folder folder = open(box.path());
         const std::optional<qint64> available = folder.bytesAvailable();
         QVERIFY(available && *available > 0);
-        QVERIFY(folder.mount().has_value());
-        QCOMPARE(folder.mount(), open(path(".")).mount());
         folder.flushVolume(); // needs rights a user may lack: it must not fail loudly
     }
 
