@@ -40,9 +40,12 @@ fi
 [ -f "$qt/bin/Qt6Core.dll" ] || { echo "No Qt for mingw-w64 in $qt" >&2; exit 1; }
 
 phase "cross build in $BUILD_DIR"
+# With the Linux build beside it (test.sh makes it first), a test cleans one tree with both.
+linux_clean=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}/brisklo-clean
+[ -x "$linux_clean" ] || linux_clean=
 build -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64-x86_64.cmake" \
     -DQT_MINGW_PREFIX="$qt" -DQT_HOST_PATH=/usr -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine \
-    -DBUILD_TESTING=ON
+    -DBUILD_TESTING=ON -DBRISKLO_LINUX_CLEAN="$linux_clean"
 
 phase "installer"
 (cd "$BUILD_DIR" && cpack -G NSIS)

@@ -2,8 +2,7 @@
 // handle, always with FILE_OPEN_REPARSE_POINT: a junction or symbolic link is opened (and
 // removed) as itself and never followed. Names travel as WTF-8 (see WideText.h).
 
-// For FileDispositionInfoEx (Windows 10 1809); older systems take the fallback that clears the
-// read-only attribute.
+// For FileDispositionInfoEx (Windows 10 1809); older systems take the plain mark.
 #define _WIN32_WINNT 0x0A000006
 
 #include "platform/FileTree.h"
@@ -93,26 +92,19 @@ std::optional<FILE_ATTRIBUTE_TAG_INFO> attributesOf(HANDLE handle)
     return info;
 }
 
-// Marks an opened entry for removal, which happens when its handle closes; a read-only file
-// goes too, as the user's rules select it.
-DWORD markForRemoval(HANDLE handle, DWORD attributes)
+// Marks an opened entry for removal, which happens when its handle closes. A read-only file
+// refuses, as it does every removal: its attribute is left as its owner set it.
+DWORD markForRemoval(HANDLE handle)
 {
     FILE_DISPOSITION_INFO_EX removal{FILE_DISPOSITION_FLAG_DELETE |
-                                     FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
-                                     FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
+                                     FILE_DISPOSITION_FLAG_POSIX_SEMANTICS};
     if (SetFileInformationByHandle(handle, FileDispositionInfoEx, &removal, sizeof removal))
         return ERROR_SUCCESS;
     const DWORD error = GetLastError();
     if (error != ERROR_INVALID_PARAMETER && error != ERROR_INVALID_FUNCTION &&
         error != ERROR_NOT_SUPPORTED)
         return error;
-    // Systems before Windows 10 1809 know only the plain mark, which a read-only entry refuses.
-    if (attributes & FILE_ATTRIBUTE_READONLY) {
-        FILE_BASIC_INFO basic{};
-        const DWORD writable = attributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
-        basic.FileAttributes = writable ? writable : FILE_ATTRIBUTE_NORMAL; // 0: unchanged
-        SetFileInformationByHandle(handle, FileBasicInfo, &basic, sizeof basic);
-    }
+    // Systems before Windows 10 1809 know only the plain mark.
     FILE_DISPOSITION_INFO plain{TRUE};
     if (!SetFileInformationByHandle(handle, FileDispositionInfo, &plain, sizeof plain))
         return GetLastError();
@@ -122,9 +114,8 @@ DWORD markForRemoval(HANDLE handle, DWORD attributes)
 DWORD removeEntry(HANDLE folder, const char *name, bool isFolder)
 {
     OwnedHandle entry;
-    const DWORD opened =
-        openEntry(folder, name, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
-                  isFolder ? FILE_DIRECTORY_FILE : 0, &entry.handle);
+    const DWORD opened = openEntry(folder, name, DELETE | FILE_READ_ATTRIBUTES,
+                                   isFolder ? FILE_DIRECTORY_FILE : 0, &entry.handle);
     if (opened != ERROR_SUCCESS)
         return opened;
     const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(entry.handle);
@@ -134,7 +125,7 @@ DWORD removeEntry(HANDLE folder, const char *name, bool isFolder)
                             !(info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
     if (realFolder && !isFolder)
         return errorDirectoryNotSupported;
-    return markForRemoval(entry.handle, info->FileAttributes);
+    return markForRemoval(entry.handle);
 }
 
 // A path in the form that lifts the MAX_PATH limit: absolute, with "\\?\" in front.
@@ -217,6 +208,13 @@ bool Status::isReadOnlyVolume() const
     return code == ERROR_WRITE_PROTECT;
 }
 
+bool Status::isOtherMount() const
+{
+    // Another volume shows inside a folder only as a mount point, a reparse point, which
+    // Folder::child() never opens: a child is always on its parent's volume.
+    return false;
+}
+
 QString Status::text() const
 {
     wchar_t *message = nullptr;
@@ -291,14 +289,6 @@ std::optional<Identity> Folder::identity() const
         return std::nullopt;
     return Identity{info.dwVolumeSerialNumber,
                     (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
-
-std::optional<quint64> Folder::mount() const
-{
-    // A volume is entered only at its root; a folder where another volume is mounted is a
-    // reparse point, which the walk never enters. So the volume tells the mount.
-    const std::optional<Identity> id = identity();
-    return id ? std::optional<quint64>(id->volume) : std::nullopt;
 }
 
 std::optional<qint64> Folder::entrySize(const char *name) const

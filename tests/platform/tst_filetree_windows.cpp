@@ -85,18 +85,20 @@ private slots:
         QVERIFY(!open("C:/").parent().isOpen());
     }
 
-    void readOnlyFileGoes()
+    // A read-only file refuses removal, as everywhere on Windows, and its attribute stays.
+    void readOnlyFileStaysWithTheReason()
     {
         QVERIFY(QDir(box.path()).mkpath("ro"));
         write(path("ro/Thumbs.db"), "x");
         QVERIFY(SetFileAttributesW(reinterpret_cast<const wchar_t *>(
                                        QDir::toNativeSeparators(path("ro/Thumbs.db")).utf16()),
                                    FILE_ATTRIBUTE_READONLY));
-        QVERIFY(!QFileInfo(path("ro/Thumbs.db")).isWritable());
         const FileTree::Folder folder = open(path("ro"));
         const FileTree::Status status = folder.removeFile("Thumbs.db");
-        QVERIFY2(status.ok(), qPrintable(status.text()));
-        QVERIFY(!QFile::exists(path("ro/Thumbs.db")));
+        QVERIFY(!status.ok() && !status.isGone() && !status.isReadOnlyVolume());
+        QVERIFY2(!status.text().startsWith("error "), qPrintable(status.text()));
+        QVERIFY(QFile::exists(path("ro/Thumbs.db")));
+        QVERIFY(!QFileInfo(path("ro/Thumbs.db")).isWritable());
     }
 
     void refusalsCarryTheSystemsReason()
@@ -126,8 +128,6 @@ private slots:
         const FileTree::Folder folder = open(box.path());
         const std::optional<qint64> available = folder.bytesAvailable();
         QVERIFY(available && *available > 0);
-        QVERIFY(folder.mount().has_value());
-        QCOMPARE(folder.mount(), open(path(".")).mount());
         folder.flushVolume(); // needs rights a user may lack: it must not fail loudly
     }
 

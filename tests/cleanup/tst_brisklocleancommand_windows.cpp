@@ -1,0 +1,181 @@
+#include "BriskloVersion.h"
+#include "tests/common/CommandRun.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <windows.h>
+
+namespace {
+
+// The folder's place in the argument list of a case; it is given as Windows users write it.
+const QString folderArgument = QStringLiteral("FOLDER");
+
+void makeFile(const QString &path, int size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'x'));
+}
+
+// A path as brisklo-clean prints it on Windows: with "\", which its escaping doubles.
+QString printed(const QString &path)
+{
+    return QDir::toNativeSeparators(path).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+} // namespace
+
+// The real brisklo-clean.exe, run as a console program of its own: its options, reports and
+// exit statuses on a Windows file system.
+class tst_BriskloCleanCommandWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<QTemporaryDir> tree;
+
+    QString folder() const { return tree->filePath(QStringLiteral("drive")); }
+    QString path(const QString &relative) const { return folder() + '/' + relative; }
+
+    // Console output comes with "\r\n" on Windows.
+    CommandRun brisklo(QStringList arguments) const
+    {
+        arguments.replaceInStrings(folderArgument, QDir::toNativeSeparators(folder()));
+        CommandRun run = runCommand(QStringLiteral(BRISKLO_CLEAN_PATH), arguments);
+        run.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        run.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        env->clearSettings(); // the default rules
+    }
+
+    void init()
+    {
+        tree = std::make_unique<QTemporaryDir>();
+        makeFile(path(".Trashes/501/a.txt"), 1000);
+        makeFile(path(".Trashes/501/b.txt"), 24);
+        makeFile(path("Docs/.DS_Store"), 512);
+        makeFile(path("Docs/notes.txt"), 7);
+    }
+
+    void optionsAndExitStatuses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QStringList>("gone");
+
+        const QStringList everything = {".Trashes", "Docs/.DS_Store"};
+        QTest::newRow("default rules")
+            << QStringList{folderArgument} << 0
+            << "Total files removed: 3\nTotal folders removed: 2\nTotal space freed: 1.50 Kb\n"
+            << "" << everything;
+        QTest::newRow("rules given")
+            << QStringList{"-r", "notes.TXT", "--rule", "b.*", folderArgument} << 0
+            << "Total files removed: 2\nTotal folders removed: 0\n"
+            << "" << QStringList{"Docs/notes.txt", ".Trashes/501/b.txt"};
+        QTest::newRow("dry run")
+            << QStringList{"--dry-run", folderArgument} << 0
+            << "Files that would be removed: 3\nFolders that would be removed: 2\n"
+               "Space that would be freed: 1.50 Kb\n"
+            << "" << QStringList();
+        QTest::newRow("list") << QStringList{"--list", folderArgument} << 0
+                              << "\\\\.Trashes\\\\501\\\\a.txt\n"
+                              << "" << everything;
+        QTest::newRow("missing path") << QStringList{folderArgument + "/missing", folderArgument}
+                                      << 1 << "Total files removed: 3\n"
+                                      << "brisklo-clean: cannot clean '" << everything;
+        QTest::newRow("rule that can never match")
+            << QStringList{"--rule", ".DS_Store", "--rule", "[", folderArgument} << 2 << ""
+            << "brisklo-clean: rule '[' can never match a name: " << QStringList();
+        QTest::newRow("usage error") << QStringList{"--bogus", folderArgument} << 2 << ""
+                                     << "Usage: brisklo-clean [-n|--dry-run]" << QStringList();
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
+                              << "" << QStringList();
+        QTest::newRow("version") << QStringList{"--version", folderArgument} << 0
+                                 << QString("brisklo-clean %1\n").arg(BriskloVersion) << ""
+                                 << QStringList();
+    }
+
+    void optionsAndExitStatuses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(QStringList, gone);
+        const CommandRun run = brisklo(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
+        for (const char *file :
+             {".Trashes/501/a.txt", ".Trashes/501/b.txt", "Docs/.DS_Store", "Docs/notes.txt"}) {
+            const bool removed = std::any_of(gone.begin(), gone.end(), [&](const QString &g) {
+                return QString(file).startsWith(g);
+            });
+            QVERIFY2(QFile::exists(path(file)) != removed, file);
+        }
+    }
+
+    // Windows refuses to remove a read-only file: it stays, its matched folder with it, and
+    // the refusal is told with the system's reason, on stderr and in the JSON report.
+    void readOnlyFileStaysAndFails()
+    {
+        const QString locked = path(".Trashes/501/a.txt");
+        QVERIFY(SetFileAttributesW(
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(locked).utf16()),
+            FILE_ATTRIBUTE_READONLY));
+        const CommandRun run = brisklo({"--json", "--list", folderArgument});
+        QCOMPARE(run.exitCode, 1);
+        const QString refusal = "brisklo-clean: cannot remove '" + printed(locked) + "': ";
+        QVERIFY2(run.err.startsWith(refusal) && run.err.size() > refusal.size() + 2,
+                 qPrintable(run.err));
+        QVERIFY(QFile::exists(locked));
+        QVERIFY(!QFile::exists(path(".Trashes/501/b.txt")));
+        QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
+
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject target = document.array().at(0).toObject();
+        QCOMPARE(target.value("filesRemoved").toInteger(-1), 2);
+        QCOMPARE(target.value("foldersRemoved").toInteger(-1), 0);
+        QCOMPARE(target.value("spaceFreed").toInteger(-1), 536);
+        QCOMPARE(target.value("removed").toArray().size(), 2);
+        const QJsonArray errors = target.value("errors").toArray(); // the file, 501, .Trashes
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(errors.at(0).toObject().value("path").toString(), printed(locked));
+        QVERIFY(!errors.at(0).toObject().value("error").toString().isEmpty());
+    }
+
+    void jsonCountsTheCleanup()
+    {
+        const CommandRun run = brisklo({"--json", folderArgument});
+        QCOMPARE(run.exitCode, 0);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject target = document.array().at(0).toObject();
+        QCOMPARE(target.value("targetPath").toString(), printed(folder() + '/'));
+        QCOMPARE(target.value("filesRemoved").toInteger(-1), 3);
+        QCOMPARE(target.value("foldersRemoved").toInteger(-1), 2);
+        QCOMPARE(target.value("spaceFreed").toInteger(-1), 1536);
+        QCOMPARE(target.value("errors").toArray(), QJsonArray());
+        QVERIFY(!QFile::exists(path(".Trashes")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_BriskloCleanCommandWindows)
+#include "tst_brisklocleancommand_windows.moc"
