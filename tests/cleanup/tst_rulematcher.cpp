@@ -1,5 +1,6 @@
 #include "cleanup/RuleMatcher.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -137,8 +138,11 @@ private slots:
     {
         QRandomGenerator random(20261215);
         const QString ruleAlphabet = QString::fromUtf8("aAkK.-_*?*[]!^\\zé\u212A");
-        const QString nameAlphabet = QString::fromUtf8("aAkK.-_[]!^\\zéÉ\u212A");
-        const QString asciiNameAlphabet = QStringLiteral("aAkK.-_[]!^\\z`");
+        // A name never holds the system's separator, which on Windows is the backslash.
+        const QString nameAlphabet =
+            QString::fromUtf8("aAkK.-_[]!^\\zéÉ\u212A").remove(QDir::separator());
+        const QString asciiNameAlphabet =
+            QStringLiteral("aAkK.-_[]!^\\z`").remove(QDir::separator());
         int mismatches = 0;
         for (int round = 0; round < 4000; ++round) {
             const QString rule = randomText(random, ruleAlphabet, 7);
