@@ -32,6 +32,8 @@ install_packages() {
 build() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths relative to the checkout, so that clones and worktrees share one compiler cache.
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SOURCE_DIR}
     cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "$@"
     cmake --build "$BUILD_DIR" --parallel
 }
