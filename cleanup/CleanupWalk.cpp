@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -56,7 +57,7 @@ bool comesBefore(const char *a, const char *b)
 struct Frame
 {
     FileTree::Folder folder;     // closed while far below the top of the stack
-    FileTree::Identity identity; // recorded when closed, checked when re-opened
+    FileTree::Identity identity; // recorded when opened, checked when re-opened
     std::size_t firstEntry = 0;  // its kept entries: order[firstEntry, endEntry)
     std::size_t nextEntry = 0;
     std::size_t endEntry = 0;
@@ -64,7 +65,29 @@ struct Frame
     std::size_t ownRecord = 0;     // this folder's record in its parent's names
     int pathLength = 0;
     bool removeAll = false;
+    // Known to be inside the target since the walk last came back to this folder.
+    bool placeChecked = false;
 };
+
+QString reasonOtherFileSystem()
+{
+    return QCoreApplication::translate(
+        "CleanupWalk", "another file system is mounted there; it was left as it is");
+}
+
+QString reasonMovedBranch()
+{
+    return QCoreApplication::translate("CleanupWalk",
+                                       "a folder of this branch was moved during the cleanup; "
+                                       "the rest of the branch was left as it is");
+}
+
+// a + b, held at the largest count rather than wrapping round.
+qint64 saturatingSum(qint64 a, qint64 b)
+{
+    qint64 sum;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
+}
 
 // One run of the walk over one target: an explicit stack of frames, the kept names of every
 // frame packed into one store, and a single listing buffer.
@@ -84,14 +107,16 @@ public:
 private:
     const char *nameOf(std::size_t record) const { return names.data() + record + nameOffset; }
     Action actionOf(std::size_t record) const { return Action(names[record]); }
-    void push(FileTree::Folder folder, std::size_t record, bool removeAll);
+    void push(FileTree::Folder folder, const FileTree::Identity &identity, std::size_t record,
+              bool removeAll);
     void list(Frame &frame);
     bool keep(Action action, const char *name, std::size_t length);
     void handle(std::size_t record);
     void descend(std::size_t record, bool matched);
     void finishTop();
     bool reopenParentOfTop();
-    void abandonClosedFrames();
+    bool topIsInPlace();
+    void leaveMovedBranch();
     void closeFarFrames();
     bool remove(const FileTree::Folder &folder, const char *name, bool isFolder);
     void fail(const QByteArray &where, const FileTree::Status &status, bool reading = false);
@@ -117,8 +142,9 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
 {
     path = FileTree::withFinalSeparator(targetPath);
     separator = path.back();
-    push(std::move(target), 0, false);
-    for (;;) {
+    const FileTree::Identity identity = target.identity().value_or(FileTree::Identity{});
+    push(std::move(target), identity, 0, false);
+    while (!volumeReadOnly) {
         Frame &top = frames.back();
         if (top.nextEntry == top.endEntry) {
             if (frames.size() == 1)
@@ -126,7 +152,7 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
             finishTop();
             continue;
         }
-        if (stopRequested.load(std::memory_order_relaxed) || volumeReadOnly)
+        if (stopRequested.load(std::memory_order_relaxed))
             break;
         handle(order[top.nextEntry++]);
     }
@@ -134,10 +160,12 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
     return results;
 }
 
-void WalkRun::push(FileTree::Folder folder, std::size_t record, bool removeAll)
+void WalkRun::push(FileTree::Folder folder, const FileTree::Identity &identity, std::size_t record,
+                   bool removeAll)
 {
     Frame frame;
     frame.folder = std::move(folder);
+    frame.identity = identity;
     frame.ownRecord = record;
     frame.removeAll = removeAll;
     frame.nameStoreMark = names.size();
@@ -157,13 +185,22 @@ void WalkRun::list(Frame &frame)
     frame.firstEntry = frame.nextEntry = order.size();
     reader.start(frame.folder);
     FileTree::Entry entry;
+    FileTree::Status unexamined; // why an unmatched entry, maybe a folder, could not be seen
     while (reader.next(entry)) {
         if (entry.kind == EntryKind::Folder) {
             if (!keep(Action::Descend, entry.name, entry.length))
                 break;
             continue;
         }
-        if (!frame.removeAll && !rules.matches(entry.name, entry.length))
+        const bool matched = frame.removeAll || rules.matches(entry.name, entry.length);
+        if (entry.kind == EntryKind::Unexamined) {
+            if (matched)
+                fail(path + entry.name, entry.failure);
+            else if (unexamined.ok())
+                unexamined = entry.failure;
+            continue;
+        }
+        if (!matched)
             continue; // a file or link that stays: nothing to remember
         const bool folderLink =
             entry.kind == EntryKind::Link && frame.folder.linksToFolder(entry.name);
@@ -173,6 +210,8 @@ void WalkRun::list(Frame &frame)
     }
     if (const FileTree::Status status = reader.status(); !status.ok())
         fail(path.chopped(1), status, true);
+    else if (!unexamined.ok())
+        fail(path.chopped(1), unexamined, true);
     frame.endEntry = order.size();
     std::sort(order.begin() + std::ptrdiff_t(frame.firstEntry), order.end(),
               [this](std::uint32_t a, std::uint32_t b) {
@@ -211,7 +250,7 @@ void WalkRun::handle(std::size_t record)
         const qint64 size = frame.folder.entrySize(name).value_or(0);
         if (remove(frame.folder, name, false)) {
             ++results.filesRemoved;
-            results.spaceFreed += size;
+            results.spaceFreed = saturatingSum(results.spaceFreed, size);
         }
         break;
     }
@@ -224,26 +263,32 @@ void WalkRun::descend(std::size_t record, bool matched)
     const char *name = nameOf(record);
     FileTree::Status status;
     FileTree::Folder child = folder.child(name, &status);
+    const std::optional<FileTree::Identity> identity = child.identity();
+    // Another mount, or a volume of its own inside this mount (a btrfs subvolume): not the
+    // target's to clean, as find -xdev sees it.
+    if (status.isOtherMount() ||
+        (child.isOpen() && (!identity || identity->volume != frames.front().identity.volume))) {
+        (matched ? results.failures : results.notes).append({path + name, reasonOtherFileSystem()});
+        return;
+    }
     if (!child.isOpen()) {
         if (status.isGone())
             return;
-        if (status.isOtherMount()) {
-            // Another file system (or another mount of this one): not the target's to clean.
-            const QString reason = QCoreApplication::translate(
-                "CleanupWalk", "another file system is mounted there; it was left as it is");
-            (matched ? results.failures : results.notes).append({path + name, reason});
-            return;
-        }
         // A folder that cannot be listed can still go when it is empty.
-        if (matched && !dryRun && folder.removeFolder(name).ok()) {
-            ++results.foldersRemoved;
-            report(name);
-            return;
+        if (matched && !dryRun) {
+            if (!topIsInPlace())
+                return;
+            if (folder.removeFolder(name).ok()) {
+                ++results.foldersRemoved;
+                report(name);
+                return;
+            }
         }
-        fail(path + name, status, true);
+        if (!folder.isKeptBySystem(name))
+            fail(path + name, status, true);
         return;
     }
-    push(std::move(child), record, matched);
+    push(std::move(child), *identity, record, matched);
 }
 
 // The listing of the top folder below the target is done: close it and, when it was matched,
@@ -251,7 +296,7 @@ void WalkRun::descend(std::size_t record, bool matched)
 void WalkRun::finishTop()
 {
     if (!frames[frames.size() - 2].folder.isOpen() && !reopenParentOfTop()) {
-        abandonClosedFrames();
+        leaveMovedBranch();
         return;
     }
     Frame &top = frames.back();
@@ -263,6 +308,7 @@ void WalkRun::finishTop()
     order.resize(top.firstEntry);
     frames.pop_back();
     path.truncate(frames.back().pathLength);
+    frames.back().placeChecked = false;
     if (removeFolder && remove(frames.back().folder, nameOf(record), true))
         ++results.foldersRemoved;
 }
@@ -281,31 +327,55 @@ bool WalkRun::reopenParentOfTop()
     return true;
 }
 
-// Gives up every frame below the target, removing nothing more there: the closed ones are
-// no longer where the walk left them. The target goes on with its next entry.
-void WalkRun::abandonClosedFrames()
+// Before the first removal in a folder since the walk came back to it: is the folder still
+// inside the target, or has it (or a folder above it) been moved out meanwhile? Where the
+// system cannot say, the climb back through ".." checks each folder's place later.
+bool WalkRun::topIsInPlace()
 {
-    const Frame &below = frames[1];
-    names.resize(below.nameStoreMark);
-    order.resize(below.firstEntry);
-    frames.resize(1);
-    openFrames = 0;
+    Frame &top = frames.back();
+    if (top.placeChecked || frames.size() == 1)
+        return true;
+    if (!top.folder.isWithin(frames.front().folder).value_or(true)) {
+        leaveMovedBranch();
+        return false;
+    }
+    top.placeChecked = true;
+    return true;
+}
+
+// The top folder left the target, or the walk cannot climb back from it: says so, and gives
+// up the branch from the first folder it can no longer vouch for, removing nothing more there.
+// The walk goes on in the folder above that one, which it holds open.
+void WalkRun::leaveMovedBranch()
+{
+    const FileTree::Folder &target = frames.front().folder;
+    std::size_t kept = 1;
+    while (kept < frames.size() - 1 && frames[kept].folder.isOpen() &&
+           frames[kept].folder.isWithin(target).value_or(false))
+        ++kept;
+    const Frame &first = frames[kept];
+    results.failures.append({path.left(first.pathLength - 1), reasonMovedBranch(), true});
+    names.resize(first.nameStoreMark);
+    order.resize(first.firstEntry);
+    for (std::size_t i = kept; i < frames.size(); ++i)
+        openFrames -= frames[i].folder.isOpen() ? 1 : 0;
+    frames.resize(kept);
     path.truncate(frames.back().pathLength);
 }
 
-// Keeps the number of open folders bounded, remembering where each closed one lives.
+// Keeps the number of open folders bounded; each closed one's identity is already known.
 void WalkRun::closeFarFrames()
 {
     if (openFrames <= maxOpenFolders)
         return;
-    Frame &far = frames[frames.size() - openFrames];
-    far.identity = far.folder.identity().value_or(FileTree::Identity{});
-    far.folder.close();
+    frames[frames.size() - openFrames].folder.close();
     --openFrames;
 }
 
 bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder)
 {
+    if (!topIsInPlace())
+        return false;
     if (!dryRun) {
         const FileTree::Status status =
             isFolder ? folder.removeFolder(name) : folder.removeFile(name);
@@ -323,7 +393,7 @@ bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFo
 void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool reading)
 {
     results.failures.append({where, status.text(), reading});
-    volumeReadOnly = status.isReadOnlyVolume();
+    volumeReadOnly = volumeReadOnly || status.isReadOnlyVolume();
 }
 
 void WalkRun::report(const char *name)

@@ -7,14 +7,13 @@ QString FormatSize(qint64 bytes)
     if (bytes < 1024)
         return QString::asprintf("%.2f", double(bytes)) + QLatin1String(" Bytes");
 
-    static constexpr std::array<const char *, 4> units = {" Kb", " Mb", " Gb", " Tb"};
+    // Enough units for the largest count: 2^63 bytes are 8 Eb.
+    static constexpr std::array<const char *, 6> units = {" Kb", " Mb", " Gb", " Tb", " Pb", " Eb"};
     double value = double(bytes) / 1024;
     std::size_t step = 0;
-    while (value > 1000) {
+    while (value > 1000 && step + 1 < units.size()) {
         value /= 1024;
         ++step;
     }
-    // Past terabytes the number stands without a unit.
-    const QString number = QString::asprintf("%.2f", value);
-    return step < units.size() ? number + QLatin1String(units[step]) : number;
+    return QString::asprintf("%.2f", value) + QLatin1String(units[step]);
 }

@@ -3,5 +3,6 @@
 #include <QString>
 
 // A byte count as the report shows it: "500.00 Bytes", "1.50 Kb", "0.98 Mb", ...
-// A unit is 1024 of the one below, but a value goes up a unit only past 1000.
+// A unit is 1024 of the one below, but a value goes up a unit only past 1000; the units go
+// on past "Tb" to "Pb" and "Eb".
 QString FormatSize(qint64 bytes);

@@ -15,7 +15,8 @@
 // where they are not valid text. Text is made from them for display only.
 namespace FileTree {
 
-enum class EntryKind : unsigned char { File, Folder, Link };
+// Unexamined: the listing gives no kind and the entry could not be looked at (Entry::failure).
+enum class EntryKind : unsigned char { File, Folder, Link, Unexamined };
 
 // Where a folder lives; a folder re-opened through its parent must have the same identity.
 struct Identity
@@ -69,9 +70,17 @@ public:
     static Folder open(const QByteArray &path, Status *status = nullptr);
     // A folder inside this one; never through a link, and never onto another mount (another
     // file system, or a second mount of a folder of this one): see Status::isOtherMount().
+    // A volume of its own inside the same mount (a btrfs subvolume) is opened: compare the
+    // identity's volume to tell it.
     Folder child(const char *name, Status *status = nullptr) const;
     // The folder holding this one; check its identity before trusting it.
     Folder parent() const;
+    // Whether this folder is, at this moment, the ancestor folder or somewhere below it; empty
+    // when the system cannot tell (a path too long to name).
+    std::optional<bool> isWithin(const Folder &ancestor) const;
+    // True when name, in this folder, is a folder that the file system keeps for itself at
+    // its volume's root, which users are not meant to read (lost+found of ext2/3/4).
+    bool isKeptBySystem(const char *name) const;
 
     bool isOpen() const { return handle != closedHandle; }
     void close();
@@ -107,11 +116,12 @@ struct Entry
     const char *name = nullptr;
     std::size_t length = 0;
     EntryKind kind = EntryKind::File;
+    Status failure; // why an Unexamined entry could not be looked at
 };
 
 // Reads a folder's entries (the folder itself and its parent left out) through one buffer
 // reused for every folder of a walk. The kind comes from the listing; the entry is examined
-// only where the listing does not say.
+// only where the listing does not say. An entry gone since the listing is left out.
 class FolderReader
 {
 public:

@@ -2,12 +2,18 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -16,6 +22,11 @@ namespace {
 
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr long readerBufferSize = 64 * 1024;
+// The inode number of an ext2/3/4 volume's root folder.
+constexpr ino_t extRootInode = 2;
+
+// Set once openat2 turned out to be missing (kernels before 5.6) or refused by a sandbox.
+std::atomic_bool openat2Unusable{false};
 
 // The record getdents64 fills the buffer with.
 struct LinuxEntry
@@ -49,6 +60,66 @@ FileTree::Status statusOf(int result)
 int descriptor(std::intptr_t handle)
 {
     return int(handle);
+}
+
+// The mount a descriptor is on, where the system says: statx (Linux 5.8), else the
+// descriptor's entry in /proc (Linux 3.15).
+std::optional<quint64> mountIdOf(int fd)
+{
+    struct statx status;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &status) == 0 &&
+        (status.stx_mask & STATX_MNT_ID))
+        return status.stx_mnt_id;
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/self/fdinfo/%d", fd);
+    FILE *info = std::fopen(path, "re");
+    if (!info)
+        return std::nullopt;
+    std::optional<quint64> id;
+    char line[256];
+    while (!id && std::fgets(line, sizeof line, info))
+        if (std::strncmp(line, "mnt_id:", 7) == 0)
+            id = std::strtoull(line + 7, nullptr, 10);
+    std::fclose(info);
+    return id;
+}
+
+// Whether two open folders are on the same mount; by their devices where the system names
+// no mount.
+bool sameMount(int a, int b)
+{
+    const std::optional<quint64> mountA = mountIdOf(a);
+    const std::optional<quint64> mountB = mountIdOf(b);
+    if (mountA && mountB)
+        return *mountA == *mountB;
+    struct stat statusA, statusB;
+    return ::fstat(a, &statusA) == 0 && ::fstat(b, &statusB) == 0 &&
+           statusA.st_dev == statusB.st_dev;
+}
+
+// Opens a folder inside a folder as openat2 with RESOLVE_NO_XDEV does, where openat2 is
+// not to be had: the open itself never follows a link at the name, and a mount crossed there
+// is told by comparing the mounts afterwards.
+int openChildWithoutOpenat2(int parent, const char *name)
+{
+    const int fd = ::openat(parent, name, folderFlags | O_NOFOLLOW);
+    if (fd < 0 || sameMount(parent, fd))
+        return fd;
+    ::close(fd);
+    errno = EXDEV;
+    return -1;
+}
+
+// Where the system finds an open folder now, or empty when it cannot say.
+QByteArray currentPath(int fd)
+{
+    char link[48];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink(link, path, sizeof path);
+    if (length <= 0 || length >= ssize_t(sizeof path) || path[0] != '/')
+        return {};
+    return QByteArray(path, int(length));
 }
 
 } // namespace
@@ -105,10 +176,20 @@ Folder Folder::child(const char *name, Status *status) const
 {
     // RESOLVE_NO_XDEV refuses every mount crossing, bind mounts of the same file system
     // included, at no cost beyond the open itself.
-    open_how how{};
-    how.flags = folderFlags | O_NOFOLLOW;
-    how.resolve = RESOLVE_NO_XDEV;
-    const int fd = int(::syscall(SYS_openat2, descriptor(handle), name, &how, sizeof how));
+    int fd = -1;
+    if (!openat2Unusable.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = folderFlags | O_NOFOLLOW;
+        how.resolve = RESOLVE_NO_XDEV;
+        fd = int(::syscall(SYS_openat2, descriptor(handle), name, &how, sizeof how));
+    }
+    // A missing call says ENOSYS; a sandbox that refuses calls it does not know says ENOSYS
+    // or EPERM. The plain open then decides: when it works, openat2 is not asked again.
+    if (fd < 0 && (openat2Unusable || errno == ENOSYS || errno == EPERM)) {
+        fd = openChildWithoutOpenat2(descriptor(handle), name);
+        if (fd >= 0 || errno != EPERM)
+            openat2Unusable = true;
+    }
     if (status)
         *status = statusOf(fd < 0 ? -1 : 0);
     return Folder(fd);
@@ -132,6 +213,26 @@ std::optional<Identity> Folder::identity() const
     if (::fstat(descriptor(handle), &status) != 0)
         return std::nullopt;
     return Identity{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+std::optional<bool> Folder::isWithin(const Folder &ancestor) const
+{
+    const QByteArray path = currentPath(descriptor(handle));
+    QByteArray top = currentPath(descriptor(ancestor.handle));
+    if (path.isEmpty() || top.isEmpty())
+        return std::nullopt;
+    if (!top.endsWith('/'))
+        top.append('/');
+    return path.startsWith(top) || path + '/' == top;
+}
+
+bool Folder::isKeptBySystem(const char *name) const
+{
+    struct statfs volume;
+    struct stat folder;
+    return std::strcmp(name, "lost+found") == 0 && ::fstatfs(descriptor(handle), &volume) == 0 &&
+           volume.f_type == EXT4_SUPER_MAGIC && ::fstat(descriptor(handle), &folder) == 0 &&
+           folder.st_ino == extRootInode;
 }
 
 std::optional<qint64> Folder::entrySize(const char *name) const
@@ -227,9 +328,14 @@ bool FolderReader::next(Entry &entry)
             break;
         case DT_UNKNOWN: {
             struct stat status;
-            if (::fstatat(s.fd, record->name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::fstatat(s.fd, record->name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+                entry.kind = kindOfMode(status.st_mode);
+            } else if (errno == ENOENT) {
                 continue; // gone since the listing
-            entry.kind = kindOfMode(status.st_mode);
+            } else {
+                entry.kind = EntryKind::Unexamined;
+                entry.failure = Status::fromSystemCode(errno);
+            }
             break;
         }
         default:

@@ -14,6 +14,7 @@
 #include <winternl.h>
 
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -179,6 +180,16 @@ HANDLE openFolderAt(const std::wstring &path, DWORD flags, DWORD *error)
     return handle;
 }
 
+// The folder where the volume holding path is mounted, with its final backslash.
+std::wstring volumeRootOf(const std::wstring &path)
+{
+    std::wstring root(path.size() + 2, L'\0');
+    if (!GetVolumePathNameW(path.c_str(), root.data(), DWORD(root.size())))
+        return {};
+    root.resize(std::wcslen(root.c_str()));
+    return root;
+}
+
 bool isDotOrDotDot(const wchar_t *name, std::size_t length)
 {
     return name[0] == L'.' && (length == 1 || (length == 2 && name[1] == L'.'));
@@ -275,6 +286,33 @@ Folder Folder::parent() const
     return Folder(folderHandle(openFolderAt(path, FILE_FLAG_OPEN_REPARSE_POINT, &error)));
 }
 
+std::optional<bool> Folder::isWithin(const Folder &ancestor) const
+{
+    const std::wstring path = currentPath(systemHandle(handle));
+    std::wstring top = currentPath(systemHandle(ancestor.handle));
+    if (path.empty() || top.empty())
+        return std::nullopt;
+    if (top.back() != L'\\')
+        top.push_back(L'\\');
+    return path.rfind(top, 0) == 0 || path + L'\\' == top;
+}
+
+bool Folder::isKeptBySystem(const char *name) const
+{
+    // Windows keeps these at the root of every volume it writes to, readable by the system only.
+    if (QString::compare(QString::fromUtf8(name), QLatin1String("System Volume Information"),
+                         Qt::CaseInsensitive) != 0 &&
+        QString::compare(QString::fromUtf8(name), QLatin1String("$RECYCLE.BIN"),
+                         Qt::CaseInsensitive) != 0)
+        return false;
+    std::wstring path = currentPath(systemHandle(handle));
+    if (path.empty())
+        return false;
+    if (path.back() != L'\\')
+        path.push_back(L'\\');
+    return volumeRootOf(path) == path;
+}
+
 void Folder::close()
 {
     if (isOpen())
@@ -340,10 +378,9 @@ void Folder::flushVolume() const
     // The volume's device is its GUID name without the final backslash. Opening it needs
     // rights a user does not always have; then the cache is left to the system.
     const std::wstring path = currentPath(systemHandle(handle));
-    std::wstring root(path.size() + 1, L'\0');
+    const std::wstring root = path.empty() ? std::wstring() : volumeRootOf(path);
     wchar_t volume[MAX_PATH] = {};
-    if (path.empty() || !GetVolumePathNameW(path.c_str(), root.data(), DWORD(root.size())) ||
-        !GetVolumeNameForVolumeMountPointW(root.c_str(), volume, MAX_PATH))
+    if (root.empty() || !GetVolumeNameForVolumeMountPointW(root.c_str(), volume, MAX_PATH))
         return;
     std::wstring device(volume);
     if (!device.empty() && device.back() == L'\\')

@@ -21,7 +21,9 @@ private slots:
         QTest::newRow("one megabyte") << qint64(1048576) << "1.00 Mb";
         QTest::newRow("gigabytes") << qint64(7516192768) << "7.00 Gb";
         QTest::newRow("terabytes") << (qint64(3) << 40) << "3.00 Tb";
-        QTest::newRow("beyond terabytes has no unit") << (qint64(2) << 50) << "2.00";
+        QTest::newRow("petabytes") << (qint64(2) << 50) << "2.00 Pb";
+        QTest::newRow("exabytes") << (qint64(3) << 60) << "3.00 Eb";
+        QTest::newRow("largest count") << std::numeric_limits<qint64>::max() << "8.00 Eb";
         QTest::newRow("negative counts as bytes") << qint64(-5) << "-5.00 Bytes";
     }
     void formatsAtUnitBorders()
