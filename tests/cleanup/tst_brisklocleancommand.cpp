@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +42,30 @@ void makeFile(const QString &path, int size)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(size, 'x'));
+}
+
+// Runs brisklo-clean as an ordinary user, for the failures that root would not meet.
+CommandRun briskloAsUser(const QStringList &arguments)
+{
+    return runCommand("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                             BRISKLO_CLEAN_PATH} +
+                                     arguments);
+}
+
+// Lets the ordinary user reach a volume mounted on a private folder and write at its root.
+bool openToUser(const QString &root)
+{
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                     QFile::WriteOther | QFile::ExeOther;
+    return QFile::setPermissions(QFileInfo(root).path(), all & ~QFile::WriteOther) &&
+           QFile::setPermissions(root, all);
+}
+
+// A folder only root may enter.
+void makeLockedFolder(const QString &path)
+{
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 } // namespace
@@ -165,15 +191,16 @@ private slots:
         LoopVolume volume(QStringLiteral("LOCKED"));
         const QString root = volume.mountPrivately();
         QVERIFY(!root.isEmpty());
-        for (const char *junk : {"/.DS_Store", "/a/._x", "/b/Thumbs.db"})
+        // The matched chain comes first: its files and each of its folders are refused.
+        for (const char *junk : {"/.DS_Store", "/a/._x", "/b/Thumbs.db", "/.Trashes/1/2/3/4/f"})
             makeFile(root + junk, 10);
         QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", root}), 0);
 
         const CommandRun run = brisklo({root});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(
-            run.err,
-            QString("brisklo-clean: cannot remove '%1/a/._x': Read-only file system\n").arg(root));
+        QCOMPARE(run.err, QString("brisklo-clean: cannot remove '%1/.Trashes/1/2/3/4/f': "
+                                  "Read-only file system\n")
+                              .arg(root));
         QVERIFY(run.out.contains("Total files removed: 0\n"));
         QVERIFY(QFile::exists(root + "/.DS_Store"));
     }
@@ -278,6 +305,167 @@ private slots:
         std::sort(removed.begin(), removed.end());
         QCOMPARE(removed, escaped);
         QCOMPARE(document.array().at(0).toObject().value("errors").toArray(), QJsonArray());
+    }
+
+    // lost+found at the root of an ext4 volume is the file system's own: a user who cannot
+    // read it hears nothing of it. The same name elsewhere, and every other folder the user
+    // cannot read, is told.
+    void foldersTheFileSystemKeepsArePassedOver()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        LoopVolume volume(QStringLiteral("KEEPS"));
+        const QString root = volume.mountPrivately();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(QFileInfo(root + "/lost+found").isDir());
+        QVERIFY(openToUser(root));
+        makeFile(root + "/.DS_Store", 1);
+
+        const CommandRun kept = briskloAsUser({"--rule", ".DS_Store", root});
+        QCOMPARE(kept.err, QString());
+        QCOMPARE(kept.exitCode, 0);
+        QVERIFY(!QFile::exists(root + "/.DS_Store"));
+
+        makeLockedFolder(root + "/locked");
+        makeLockedFolder(root + "/sub/lost+found");
+        const CommandRun told = briskloAsUser({"--rule", ".DS_Store", root});
+        QCOMPARE(told.exitCode, 1);
+        QCOMPARE(told.err, QString("brisklo-clean: cannot read '%1/locked': Permission denied\n"
+                                   "brisklo-clean: cannot read '%1/sub/lost+found': "
+                                   "Permission denied\n")
+                               .arg(root));
+    }
+
+    // A folder the user may list but not enter (mode 444): its entries cannot be examined.
+    // Where the listing gives no entry type, that must be told as where it does.
+    void entriesThatCannotBeExaminedAreTold_data()
+    {
+        QTest::addColumn<LoopVolume::FileSystem>("fileSystem");
+        QTest::newRow("ext4") << LoopVolume::FileSystem::Ext4;
+        QTest::newRow("ext4 without filetype") << LoopVolume::FileSystem::Ext4WithoutFileType;
+    }
+
+    void entriesThatCannotBeExaminedAreTold()
+    {
+        QFETCH(LoopVolume::FileSystem, fileSystem);
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        LoopVolume volume(QStringLiteral("TYPES"), fileSystem);
+        const QString root = volume.mountPrivately();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(openToUser(root));
+        const QString box = root + "/box";
+        for (const char *name : {"/.DS_Store", "/keep.txt", "/sub/.DS_Store"})
+            makeFile(box + name, 1);
+        makeFile(root + "/other/.DS_Store", 1);
+        for (const QString &folder : {box, box + "/sub", root + "/other"})
+            QVERIFY(QProcess::execute("chown", {"65534:65534", folder}) == 0);
+        QVERIFY(QFile::setPermissions(box, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        const CommandRun run = briskloAsUser({"--rule", ".DS_Store", root});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("brisklo-clean: cannot remove '" + box +
+                                  "/.DS_Store': Permission denied\n"),
+                 qPrintable(run.err));
+        // Typed listings tell the sub-folder; the others the folder whose entries were hidden.
+        QVERIFY2(run.err.contains("cannot read '" + box + "/sub': Permission denied\n") ||
+                     run.err.contains("cannot read '" + box + "': Permission denied\n"),
+                 qPrintable(run.err));
+        QVERIFY(QFile::exists(box + "/.DS_Store"));
+        QVERIFY(!QFile::exists(root + "/other/.DS_Store"));
+    }
+
+    // A btrfs subvolume is another file system to the walk, as to find -xdev: not entered,
+    // noted, and a read-only snapshot among them no longer stops the walk.
+    void btrfsSubvolumesAreNotEntered()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        LoopVolume volume(QStringLiteral("SUBVOLS"), LoopVolume::FileSystem::Btrfs);
+        const QString root = volume.mountPrivately();
+        if (root.isEmpty())
+            QSKIP("no btrfs here (btrfs-progs, or the kernel's support, is missing)");
+        for (const char *subvolume : {"/sub", "/.Trashes"})
+            QCOMPARE(QProcess::execute("btrfs", {"-q", "subvolume", "create", root + subvolume}),
+                     0);
+        for (const char *file : {"/sub/.DS_Store", "/.Trashes/f", "/.DS_Store"})
+            makeFile(root + file, 1);
+        QCOMPARE(
+            QProcess::execute("btrfs", {"-q", "subvolume", "snapshot", "-r", root, root + "/snap"}),
+            0);
+        makeFile(root + "/zz/.DS_Store", 1); // walked after the snapshot
+
+        const CommandRun run = brisklo({root});
+        QCOMPARE(run.exitCode, 1);
+        const QString reason = "another file system is mounted there; it was left as it is\n";
+        QCOMPARE(run.err, "brisklo-clean: note: not entering '" + root + "/snap': " + reason +
+                              "brisklo-clean: note: not entering '" + root + "/sub': " + reason +
+                              "brisklo-clean: cannot remove '" + root + "/.Trashes': " + reason);
+        for (const char *stays : {"/sub/.DS_Store", "/.Trashes/f", "/snap/.DS_Store"})
+            QVERIFY2(QFile::exists(root + stays), stays);
+        QVERIFY(!QFile::exists(root + "/zz/.DS_Store"));
+        QVERIFY(!QFile::exists(root + "/.DS_Store"));
+    }
+
+    // Where openat2 is missing or refused, the walk opens folders the older way and still
+    // stays on the target's mount.
+    void cleansWithoutOpenat2_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing (ENOSYS)") << ENOSYS;
+        QTest::newRow("refused by a sandbox (EPERM)") << EPERM;
+    }
+
+    void cleansWithoutOpenat2()
+    {
+        QFETCH(int, error);
+        if (!LoopVolume::canMount())
+            QSKIP("mounting needs root");
+        const QString outside = tree->filePath("outside");
+        makeFile(outside + "/.DS_Store", 1);
+        for (const char *folder : {"plain", "bound"})
+            QVERIFY(QDir().mkpath(path(folder)));
+        const ExtraMount plain = ExtraMount::tmpfs(path("plain"));
+        const ExtraMount bound = ExtraMount::bind(outside, path("bound"));
+        QVERIFY(plain.isMounted() && bound.isMounted());
+        makeFile(path("plain/.DS_Store"), 1);
+
+        const CommandRun run = runCommand(WITHOUT_OPENAT2_PATH,
+                                          {QString::number(error), BRISKLO_CLEAN_PATH, folder()});
+        QCOMPARE(run.exitCode, 0);
+        const QString reason = "another file system is mounted there; it was left as it is\n";
+        QCOMPARE(run.err, "brisklo-clean: note: not entering '" + path("bound") + "': " + reason +
+                              "brisklo-clean: note: not entering '" + path("plain") +
+                              "': " + reason);
+        QVERIFY(run.out.contains("Total files removed: 3\n"));
+        QVERIFY(!QFile::exists(path(".Trashes")));
+        QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
+        QVERIFY(QFile::exists(path("plain/.DS_Store")));
+        QVERIFY(QFile::exists(outside + "/.DS_Store"));
+    }
+
+    // Two files of the largest size a file can have: the sum stays at the largest count.
+    void spaceFreedNeverWraps()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting needs root");
+        const QString huge = tree->filePath("huge"); // tmpfs allows files of 2^63-1 bytes
+        QVERIFY(QDir().mkpath(huge));
+        const ExtraMount mount = ExtraMount::tmpfs(huge);
+        QVERIFY(mount.isMounted());
+        for (const char *name : {"/._a", "/._b", "/._c"}) {
+            QFile file(huge + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(std::numeric_limits<qint64>::max()));
+        }
+
+        const CommandRun text = brisklo({"-n", huge});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY2(text.out.contains("Space that would be freed: 8.00 Eb\n"), qPrintable(text.out));
+        const CommandRun json = brisklo({"--json", huge});
+        QCOMPARE(json.exitCode, 0);
+        QVERIFY2(json.out.contains("\"spaceFreed\": 9223372036854775807"), qPrintable(json.out));
+        QCOMPARE(QDir(huge).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void rulesThatCanNeverMatch_data()

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr qint64 ImageSize = 8 * 1024 * 1024;
+constexpr qint64 BtrfsImageSize = 128 * 1024 * 1024; // its smallest volume is about 110 MiB
 
 // Runs a tool to its end; its standard output, or nothing when it failed.
 std::optional<QByteArray> run(const QString &program, const QStringList &arguments)
@@ -30,18 +31,32 @@ LoopVolume::LoopVolume(const QString &label, FileSystem fileSystem)
 {
     const QString image = imageDir.filePath(QStringLiteral("volume.img"));
     QFile file(image);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(ImageSize))
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.resize(fileSystem == FileSystem::Btrfs ? BtrfsImageSize : ImageSize))
         return;
     file.close();
-    const bool made =
-        fileSystem == FileSystem::Ext4
-            ? run(QStringLiteral("mkfs.ext4"), label.isEmpty()
-                                                   ? QStringList{"-q", image}
-                                                   : QStringList{"-q", "-L", label, image})
-                  .has_value()
-            : run(QStringLiteral("mkfs.exfat"),
-                  label.isEmpty() ? QStringList{image} : QStringList{"-L", label, image})
-                  .has_value();
+    QString mkfs;
+    QStringList arguments;
+    switch (fileSystem) {
+    case FileSystem::Ext4:
+    case FileSystem::Ext4WithoutFileType:
+        mkfs = QStringLiteral("mkfs.ext4");
+        arguments = {"-q"};
+        if (fileSystem == FileSystem::Ext4WithoutFileType)
+            arguments << "-O"
+                      << "^filetype";
+        break;
+    case FileSystem::ExFat:
+        mkfs = QStringLiteral("mkfs.exfat");
+        break;
+    case FileSystem::Btrfs:
+        mkfs = QStringLiteral("mkfs.btrfs");
+        arguments = {"-q"};
+        break;
+    }
+    if (!label.isEmpty())
+        arguments << "-L" << label;
+    const bool made = run(mkfs, arguments << image).has_value();
     if (!made)
         return;
     if (const auto device = run(QStringLiteral("losetup"), {"-f", "--show", image}))
@@ -75,9 +90,9 @@ bool LoopVolume::mount(const QString &mountPoint)
     if (!isValid() || !QDir().mkpath(mountPoint))
         return false;
     const bool mounted =
-        fileSystem == FileSystem::Ext4
-            ? run(QStringLiteral("mount"), {loopDevice, mountPoint}).has_value()
-            : run(QStringLiteral("mount.exfat-fuse"), {loopDevice, mountPoint}).has_value();
+        fileSystem == FileSystem::ExFat
+            ? run(QStringLiteral("mount.exfat-fuse"), {loopDevice, mountPoint}).has_value()
+            : run(QStringLiteral("mount"), {loopDevice, mountPoint}).has_value();
     if (mounted)
         mountPoints.append(mountPoint);
     return mounted;

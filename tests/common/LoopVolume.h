@@ -9,7 +9,8 @@
 class LoopVolume
 {
 public:
-    enum class FileSystem { Ext4, ExFat };
+    // Ext4WithoutFileType: listings give no entry type, so every entry must be examined.
+    enum class FileSystem { Ext4, Ext4WithoutFileType, ExFat, Btrfs };
 
     // An empty label makes a volume without one.
     explicit LoopVolume(const QString &label, FileSystem fileSystem = FileSystem::Ext4);
