@@ -296,13 +296,43 @@ private slots:
         QVERIFY(QFileInfo(box.path("thumbs.db")).isSymLink());
     }
 
-    // A deep folder moved away mid-walk: when the walk climbs back through "..", it finds
-    // itself outside the target and gives that branch up instead of removing names there.
+    // A folder moved out of the target while the walk is below it: nothing more is removed
+    // through it, the branch is told, and the walk goes on above it. The move happens at a
+    // chosen point, through the walk's own removal listener, rather than in a real race.
+    void folderMovedOutOfTheTargetIsLeftAndTold()
+    {
+        const Sandbox box;
+        for (const char *name :
+             {"a/b/c/d/.DS_Store", "a/b/c/.DS_Store", "a/b/._x", "a/.DS_Store", "z/.DS_Store"})
+            box.file(name, 1);
+        const RuleMatcher matcher(defaultRules);
+        const std::atomic_bool stop{false};
+        CleanupWalk walk(matcher, stop);
+        QStringList removed;
+        walk.setRemovalListener([&](const QByteArray &path) {
+            if (removed.isEmpty())
+                QVERIFY(QDir().rename(box.path("a/b"), box.outside() + "/b"));
+            removed << QFile::decodeName(path);
+        });
+        const CleanupResults counts = cleanFolder(walk, box.target());
+        const QString t = box.target();
+        QCOMPARE(removed,
+                 QStringList({t + "/a/b/c/d/.DS_Store", t + "/a/.DS_Store", t + "/z/.DS_Store"}));
+        for (const char *stays : {"/b/c/.DS_Store", "/b/._x"})
+            QVERIFY2(QFile::exists(box.outside() + stays), stays);
+        QCOMPARE(counts.failures.size(), 1);
+        QCOMPARE(counts.failures[0].path, QFile::encodeName(t + "/a/b"));
+        QVERIFY(counts.failures[0].reading);
+        QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
+    }
+
+    // The same far below the folders the walk holds open: the climb back through ".." finds
+    // itself outside the target and gives the branch up, told, instead of removing names there.
     void climbingOutOfAMovedBranchStops()
     {
         const Sandbox box;
-        QVERIFY(runShell(box.target(), "perl -e 'for (1..80) { mkdir \"d\" or die; "
-                                       "open(F, \">.DS_Store\") or die; chdir \"d\" or die } "
+        QVERIFY(runShell(box.target(), "perl -e 'for (1..80) { open(F, \">.DS_Store\") or die; "
+                                       "mkdir \"d\" or die; chdir \"d\" or die } "
                                        "open(F, \">.DS_Store\") or die'"));
         QFile(box.outside() + "/.DS_Store").open(QIODevice::WriteOnly);
         const QString level9 = box.target() + QString("/d").repeated(9);
@@ -315,12 +345,17 @@ private slots:
                 QVERIFY(QDir().rename(level9 + "/d", box.outside() + "/d"));
             moved = true;
         });
-        cleanFolder(walk, box.target());
+        const CleanupResults counts = cleanFolder(walk, box.target());
         QVERIFY(moved);
-        QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
-        QVERIFY(QFile::exists(level9 + "/.DS_Store"));
-        // The target's own level goes on after the abandoned branch.
+        // The deepest file, before the move, and the target's own one after the branch.
+        QCOMPARE(counts.filesRemoved, 2);
         QVERIFY(!box.exists(".DS_Store"));
+        QVERIFY(QFile::exists(level9 + "/.DS_Store"));
+        QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
+        QVERIFY(QFile::exists(box.outside() + QString("/d").repeated(69) + "/.DS_Store"));
+        QCOMPARE(counts.failures.size(), 1);
+        QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
+        QVERIFY(QFile::decodeName(counts.failures[0].path).startsWith(box.target() + "/d"));
     }
 };
 
