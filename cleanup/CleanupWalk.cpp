@@ -57,7 +57,7 @@ bool comesBefore(const char *a, const char *b)
 struct Frame
 {
     FileTree::Folder folder;     // closed while far below the top of the stack
-    FileTree::Identity identity; // recorded when opened, checked when re-opened
+    FileTree::Identity identity; // recorded when closed, checked when re-opened
     std::size_t firstEntry = 0;  // its kept entries: order[firstEntry, endEntry)
     std::size_t nextEntry = 0;
     std::size_t endEntry = 0;
@@ -107,8 +107,7 @@ public:
 private:
     const char *nameOf(std::size_t record) const { return names.data() + record + nameOffset; }
     Action actionOf(std::size_t record) const { return Action(names[record]); }
-    void push(FileTree::Folder folder, const FileTree::Identity &identity, std::size_t record,
-              bool removeAll);
+    void push(FileTree::Folder folder, std::size_t record, bool removeAll);
     void list(Frame &frame);
     bool keep(Action action, const char *name, std::size_t length);
     void handle(std::size_t record);
@@ -116,6 +115,7 @@ private:
     void finishTop();
     bool reopenParentOfTop();
     bool topIsInPlace();
+    std::optional<bool> isInsideTarget(const FileTree::Folder &folder);
     void leaveMovedBranch();
     void closeFarFrames();
     bool remove(const FileTree::Folder &folder, const char *name, bool isFolder);
@@ -135,6 +135,9 @@ private:
     QByteArray path;            // of the top frame, with a final separator
     char separator = 0;
     bool volumeReadOnly = false; // nothing more can be removed: the walk ends
+    quint64 targetVolume = 0;
+    bool innerVolumes = false; // the target's volume may hold volumes inside its mount
+    QByteArray targetPathNow;  // where the system found the target at the last look
     CleanupResults results;
 };
 
@@ -142,8 +145,9 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
 {
     path = FileTree::withFinalSeparator(targetPath);
     separator = path.back();
-    const FileTree::Identity identity = target.identity().value_or(FileTree::Identity{});
-    push(std::move(target), identity, 0, false);
+    targetVolume = target.identity().value_or(FileTree::Identity{}).volume;
+    innerVolumes = target.mayHoldInnerVolumes();
+    push(std::move(target), 0, false);
     while (!volumeReadOnly) {
         Frame &top = frames.back();
         if (top.nextEntry == top.endEntry) {
@@ -160,12 +164,10 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
     return results;
 }
 
-void WalkRun::push(FileTree::Folder folder, const FileTree::Identity &identity, std::size_t record,
-                   bool removeAll)
+void WalkRun::push(FileTree::Folder folder, std::size_t record, bool removeAll)
 {
     Frame frame;
     frame.folder = std::move(folder);
-    frame.identity = identity;
     frame.ownRecord = record;
     frame.removeAll = removeAll;
     frame.nameStoreMark = names.size();
@@ -263,11 +265,11 @@ void WalkRun::descend(std::size_t record, bool matched)
     const char *name = nameOf(record);
     FileTree::Status status;
     FileTree::Folder child = folder.child(name, &status);
-    const std::optional<FileTree::Identity> identity = child.identity();
     // Another mount, or a volume of its own inside this mount (a btrfs subvolume): not the
     // target's to clean, as find -xdev sees it.
     if (status.isOtherMount() ||
-        (child.isOpen() && (!identity || identity->volume != frames.front().identity.volume))) {
+        (innerVolumes && child.isOpen() &&
+         child.identity().value_or(FileTree::Identity{}).volume != targetVolume)) {
         (matched ? results.failures : results.notes).append({path + name, reasonOtherFileSystem()});
         return;
     }
@@ -288,7 +290,7 @@ void WalkRun::descend(std::size_t record, bool matched)
             fail(path + name, status, true);
         return;
     }
-    push(std::move(child), *identity, record, matched);
+    push(std::move(child), record, matched);
 }
 
 // The listing of the top folder below the target is done: close it and, when it was matched,
@@ -335,12 +337,26 @@ bool WalkRun::topIsInPlace()
     Frame &top = frames.back();
     if (top.placeChecked || frames.size() == 1)
         return true;
-    if (!top.folder.isWithin(frames.front().folder).value_or(true)) {
-        leaveMovedBranch();
-        return false;
-    }
     top.placeChecked = true;
-    return true;
+    // A folder too deep to name is left to the climb back.
+    if (isInsideTarget(top.folder).value_or(true))
+        return true;
+    leaveMovedBranch();
+    return false;
+}
+
+// By the paths the system finds now; empty when it cannot name the folder. The target's own
+// path is looked up again only when the folder's does not start with it, in case the target
+// itself was moved.
+std::optional<bool> WalkRun::isInsideTarget(const FileTree::Folder &folder)
+{
+    const QByteArray where = folder.currentPath();
+    if (where.isEmpty())
+        return std::nullopt;
+    if (!targetPathNow.isEmpty() && FileTree::isWithin(where, targetPathNow))
+        return true;
+    targetPathNow = frames.front().folder.currentPath();
+    return !targetPathNow.isEmpty() && FileTree::isWithin(where, targetPathNow);
 }
 
 // The top folder left the target, or the walk cannot climb back from it: says so, and gives
@@ -348,10 +364,9 @@ bool WalkRun::topIsInPlace()
 // The walk goes on in the folder above that one, which it holds open.
 void WalkRun::leaveMovedBranch()
 {
-    const FileTree::Folder &target = frames.front().folder;
     std::size_t kept = 1;
     while (kept < frames.size() - 1 && frames[kept].folder.isOpen() &&
-           frames[kept].folder.isWithin(target).value_or(false))
+           isInsideTarget(frames[kept].folder).value_or(false))
         ++kept;
     const Frame &first = frames[kept];
     results.failures.append({path.left(first.pathLength - 1), reasonMovedBranch(), true});
@@ -363,12 +378,14 @@ void WalkRun::leaveMovedBranch()
     path.truncate(frames.back().pathLength);
 }
 
-// Keeps the number of open folders bounded; each closed one's identity is already known.
+// Keeps the number of open folders bounded, remembering where each closed one lives.
 void WalkRun::closeFarFrames()
 {
     if (openFrames <= maxOpenFolders)
         return;
-    frames[frames.size() - openFrames].folder.close();
+    Frame &far = frames[frames.size() - openFrames];
+    far.identity = far.folder.identity().value_or(FileTree::Identity{});
+    far.folder.close();
     --openFrames;
 }
 

@@ -75,9 +75,12 @@ public:
     Folder child(const char *name, Status *status = nullptr) const;
     // The folder holding this one; check its identity before trusting it.
     Folder parent() const;
-    // Whether this folder is, at this moment, the ancestor folder or somewhere below it; empty
-    // when the system cannot tell (a path too long to name).
-    std::optional<bool> isWithin(const Folder &ancestor) const;
+    // Where the system finds this folder at this moment, as an absolute path; empty when it
+    // cannot say (a path too long to name). See isWithin().
+    QByteArray currentPath() const;
+    // True when the volume may hold volumes of its own inside one mount (btrfs subvolumes),
+    // which only the identity's volume tells apart.
+    bool mayHoldInnerVolumes() const;
     // True when name, in this folder, is a folder that the file system keeps for itself at
     // its volume's root, which users are not meant to read (lost+found of ext2/3/4).
     bool isKeptBySystem(const char *name) const;
@@ -146,6 +149,8 @@ private:
 QByteArray pathFromText(const QString &text);
 // A path for people to read; bytes that are not text show as replacement characters.
 QString textFromPath(const QByteArray &path);
+// Whether a folder's current path is the ancestor's or lies below it.
+bool isWithin(const QByteArray &path, const QByteArray &ancestor);
 // The path ending with the system's separator (added when missing).
 QByteArray withFinalSeparator(const QByteArray &path);
 // The path of the folder that holds the whole system, which a cleanup refuses by default.

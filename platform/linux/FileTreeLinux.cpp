@@ -111,7 +111,7 @@ int openChildWithoutOpenat2(int parent, const char *name)
 }
 
 // Where the system finds an open folder now, or empty when it cannot say.
-QByteArray currentPath(int fd)
+QByteArray pathOfDescriptor(int fd)
 {
     char link[48];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -215,15 +215,17 @@ std::optional<Identity> Folder::identity() const
     return Identity{quint64(status.st_dev), quint64(status.st_ino)};
 }
 
-std::optional<bool> Folder::isWithin(const Folder &ancestor) const
+QByteArray Folder::currentPath() const
 {
-    const QByteArray path = currentPath(descriptor(handle));
-    QByteArray top = currentPath(descriptor(ancestor.handle));
-    if (path.isEmpty() || top.isEmpty())
-        return std::nullopt;
-    if (!top.endsWith('/'))
-        top.append('/');
-    return path.startsWith(top) || path + '/' == top;
+    return pathOfDescriptor(descriptor(handle));
+}
+
+bool Folder::mayHoldInnerVolumes() const
+{
+    constexpr decltype(statfs::f_type) bcachefsMagic = 0xca451a4e;
+    struct statfs volume;
+    return ::fstatfs(descriptor(handle), &volume) != 0 || volume.f_type == BTRFS_SUPER_MAGIC ||
+           volume.f_type == bcachefsMagic;
 }
 
 bool Folder::isKeptBySystem(const char *name) const
@@ -358,6 +360,12 @@ QByteArray pathFromText(const QString &text)
 QString textFromPath(const QByteArray &path)
 {
     return QFile::decodeName(path);
+}
+
+bool isWithin(const QByteArray &path, const QByteArray &ancestor)
+{
+    return path.startsWith(ancestor) && (path.size() == ancestor.size() || ancestor.endsWith('/') ||
+                                         path.at(ancestor.size()) == '/');
 }
 
 QByteArray withFinalSeparator(const QByteArray &path)

@@ -145,7 +145,7 @@ std::wstring extendedPath(const std::wstring &path)
 }
 
 // Where the system finds the open folder now, as a "\\?\" path.
-std::wstring currentPath(HANDLE handle)
+std::wstring pathOfHandle(HANDLE handle)
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -276,7 +276,7 @@ Folder Folder::child(const char *name, Status *status) const
 
 Folder Folder::parent() const
 {
-    std::wstring path = currentPath(systemHandle(handle));
+    std::wstring path = pathOfHandle(systemHandle(handle));
     const std::size_t separator = path.find_last_of(L'\\');
     // "\\?\C:\" has no parent; "\\?\C:\a" has "\\?\C:\".
     if (path.empty() || separator == std::wstring::npos || separator + 1 == path.size())
@@ -286,15 +286,15 @@ Folder Folder::parent() const
     return Folder(folderHandle(openFolderAt(path, FILE_FLAG_OPEN_REPARSE_POINT, &error)));
 }
 
-std::optional<bool> Folder::isWithin(const Folder &ancestor) const
+QByteArray Folder::currentPath() const
 {
-    const std::wstring path = currentPath(systemHandle(handle));
-    std::wstring top = currentPath(systemHandle(ancestor.handle));
-    if (path.empty() || top.empty())
-        return std::nullopt;
-    if (top.back() != L'\\')
-        top.push_back(L'\\');
-    return path.rfind(top, 0) == 0 || path + L'\\' == top;
+    const std::wstring path = pathOfHandle(systemHandle(handle));
+    return wtf8FromWide(path);
+}
+
+bool Folder::mayHoldInnerVolumes() const
+{
+    return false; // another volume shows only through a mount point, which is never opened
 }
 
 bool Folder::isKeptBySystem(const char *name) const
@@ -305,7 +305,7 @@ bool Folder::isKeptBySystem(const char *name) const
         QString::compare(QString::fromUtf8(name), QLatin1String("$RECYCLE.BIN"),
                          Qt::CaseInsensitive) != 0)
         return false;
-    std::wstring path = currentPath(systemHandle(handle));
+    std::wstring path = pathOfHandle(systemHandle(handle));
     if (path.empty())
         return false;
     if (path.back() != L'\\')
@@ -377,7 +377,7 @@ void Folder::flushVolume() const
 {
     // The volume's device is its GUID name without the final backslash. Opening it needs
     // rights a user does not always have; then the cache is left to the system.
-    const std::wstring path = currentPath(systemHandle(handle));
+    const std::wstring path = pathOfHandle(systemHandle(handle));
     const std::wstring root = path.empty() ? std::wstring() : volumeRootOf(path);
     wchar_t volume[MAX_PATH] = {};
     if (root.empty() || !GetVolumeNameForVolumeMountPointW(root.c_str(), volume, MAX_PATH))
@@ -473,6 +473,13 @@ QByteArray pathFromText(const QString &text)
 QString textFromPath(const QByteArray &path)
 {
     return QString::fromStdWString(wideFromWtf8(path));
+}
+
+bool isWithin(const QByteArray &path, const QByteArray &ancestor)
+{
+    return path.startsWith(ancestor) &&
+           (path.size() == ancestor.size() || ancestor.endsWith('\\') ||
+            path.at(ancestor.size()) == '\\');
 }
 
 QByteArray withFinalSeparator(const QByteArray &path)
