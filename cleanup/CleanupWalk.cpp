@@ -4,6 +4,7 @@
 #include "platform/FileTree.h"
 
 #include <QCoreApplication>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <cstdint>
@@ -86,7 +87,7 @@ QString reasonMovedBranch()
 qint64 saturatingSum(qint64 a, qint64 b)
 {
     qint64 sum;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
+    return qAddOverflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
 }
 
 // One run of the walk over one target: an explicit stack of frames, the kept names of every
