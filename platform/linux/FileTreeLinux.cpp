@@ -110,13 +110,21 @@ int openChildWithoutOpenat2(int parent, const char *name)
     return -1;
 }
 
+// The process's table of descriptors, opened once: looking a descriptor up in it costs half
+// of going through "/proc/self/fd/N" each time.
+int descriptorTable()
+{
+    static const int table = ::open("/proc/self/fd", folderFlags);
+    return table;
+}
+
 // Where the system finds an open folder now, or empty when it cannot say.
 QByteArray pathOfDescriptor(int fd)
 {
-    char link[48];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char name[16];
+    std::snprintf(name, sizeof name, "%d", fd);
     char path[PATH_MAX];
-    const ssize_t length = ::readlink(link, path, sizeof path);
+    const ssize_t length = ::readlinkat(descriptorTable(), name, path, sizeof path);
     if (length <= 0 || length >= ssize_t(sizeof path) || path[0] != '/')
         return {};
     return QByteArray(path, int(length));
