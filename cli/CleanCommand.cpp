@@ -8,6 +8,9 @@
 #include "platform/FileTree.h"
 #include "platform/Terminal.h"
 
+#include <QIODevice>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -38,33 +41,57 @@ int CleanCommand::run(const QStringList &arguments)
         break;
     }
     options = commandLine.options();
+    // Checked before anything is opened: a closed descriptor 1 would be taken by the next file
+    // or folder opened, and the report written into it.
+    if (!Terminal::standardOutputIsOpen()) {
+        err << "brisklo-clean: write error: standard output is closed\n";
+        return 1;
+    }
     if (options.listDrives) {
         listDrives();
-        return 0;
+    } else {
+        QList<QByteArray> rules;
+        if (const int refused = usableRules(rules))
+            return refused;
+        clean(rules);
     }
-    bool commandLineWrong = false;
-    const QStringList rules = usableRules(commandLineWrong);
-    if (commandLineWrong)
-        return 2;
+    out.flush();
+    if (std::fflush(stdout) != 0)
+        checkOutput();
+    if (!outputFailure.isEmpty()) {
+        err << "brisklo-clean: write error: " << outputFailure << '\n';
+        return 1;
+    }
+    return status;
+}
+
+void CleanCommand::clean(const QList<QByteArray> &rules)
+{
     if (options.nullSeparated)
         report = &err;
-
-    const std::atomic_bool neverStop{false};
-    CleanupRun cleanup(rules, neverStop);
+    CleanupRun cleanup(RuleMatcher::fromBytes(rules), stopRequested);
     cleanup.setDryRun(options.dryRun);
     if (options.preserveRoot)
         cleanup.protectFolder(FileTree::systemRoot());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
     cleanup.clean(cleaned);
-    if (options.json) {
-        cleaned.removeIf([](const CleanupTarget &target) {
-            return target.outcome != CleanupTarget::Outcome::Cleaned;
-        });
+    if (options.json)
         out << CleanReport::json(cleaned, options.dryRun,
                                  options.list ? &removedByTarget : nullptr);
-    }
-    return status;
+}
+
+void CleanCommand::checkOutput()
+{
+    if (!outputFailure.isEmpty())
+        return;
+    if (out.status() != QTextStream::Ok)
+        outputFailure = out.device()->errorString();
+    else if (std::ferror(stdout))
+        outputFailure = qt_error_string(errno);
+    else
+        return;
+    stopRequested = true;
 }
 
 void CleanCommand::listDrives()
@@ -76,20 +103,42 @@ void CleanCommand::listDrives()
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
 }
 
-QStringList CleanCommand::usableRules(bool &commandLineWrong)
+int CleanCommand::usableRules(QList<QByteArray> &rules)
 {
-    QStringList rules;
-    for (const QString &rule : options.rulesGiven ? options.rules : ReadCleanupRules()) {
-        const QString problem = RuleMatcher::problemWith(rule);
-        if (problem.isEmpty()) {
-            rules.append(rule);
-            continue;
+    QList<QByteArray> candidates = options.rules;
+    if (!options.rulesGiven) {
+        QString unreadable;
+        const QStringList stored = ReadCleanupRules(&unreadable);
+        if (!unreadable.isEmpty()) {
+            err << "brisklo-clean: " << SafeText::escaped(unreadable)
+                << " (give the rules with --rule, or mend or remove the file)\n";
+            return 1;
         }
-        err << "brisklo-clean: rule '" << SafeText::escaped(rule)
-            << "' can never match a name: " << problem << '\n';
-        commandLineWrong = commandLineWrong || options.rulesGiven;
+        for (const QString &rule : stored)
+            candidates.append(rule.toUtf8());
     }
-    return rules;
+    int refused = 0;
+    for (const QByteArray &rule : std::as_const(candidates)) {
+        const QString problem = RuleMatcher::problemWith(rule);
+        if (!problem.isEmpty()) {
+            err << "brisklo-clean: rule '" << SafeText::escaped(rule)
+                << "' can never match a name: " << problem << '\n';
+            if (options.rulesGiven)
+                refused = 2;
+        } else if (RuleMatcher::matchesEveryName(rule) && !options.forceRule) {
+            err << "brisklo-clean: rule '" << SafeText::escaped(rule)
+                << "' matches every name and would remove everything below each PATH (give "
+                   "--force-rule to use it; to name files that begin with '-', use -- or ./*)\n";
+            refused = 2;
+        } else {
+            rules.append(rule);
+        }
+    }
+    if (refused == 0 && rules.isEmpty()) {
+        err << "brisklo-clean: no usable rule: nothing would be removed\n";
+        refused = 2;
+    }
+    return refused;
 }
 
 QList<CleanupTarget> CleanCommand::targets(int &status)
@@ -126,6 +175,8 @@ void CleanCommand::removed(const QByteArray &path)
     } else if (options.list) {
         out << SafeText::escaped(path) << '\n';
     }
+    if (options.list && !options.json)
+        checkOutput();
     progress.removed();
 }
 
@@ -133,8 +184,11 @@ void CleanCommand::targetFinished(const CleanupTarget &target)
 {
     progress.finish();
     out.flush();
+    if (options.json)
+        removedByTarget.append(removedHere);
     if (tell(target) != 0)
         status = 1;
+    checkOutput();
 }
 
 // Says on stderr what went wrong with the target, and prints its figures when it was
@@ -147,8 +201,8 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
         return 1;
     case CleanupTarget::Outcome::Protected:
-        err << "brisklo-clean: refusing to clean '" << path
-            << "', the root folder (use --no-preserve-root to override)\n";
+        err << "brisklo-clean: refusing to clean '" << path << "', " << CleanReport::rootRefusal()
+            << '\n';
         return 1;
     case CleanupTarget::Outcome::Pending:
     case CleanupTarget::Outcome::Cleaned:
@@ -161,9 +215,7 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
             << SafeText::escaped(failure.path) << "': " << failure.reason << '\n';
     err.flush();
-    if (options.json) {
-        removedByTarget.append(removedHere);
-    } else {
+    if (!options.json) {
         *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);
         reportedAny = true;
     }

@@ -71,7 +71,7 @@ private slots:
     {
         const CommandRun run = brisklo({folder()});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, QString("Target path: %1/\n"
+        QCOMPARE(run.out, QString("Target path: %1\n"
                                   "Total files removed: 3\n"
                                   "Total folders removed: 2\n"
                                   "Total space freed: 1.50 Kb\n")
@@ -127,7 +127,7 @@ private slots:
         const QJsonArray targets = QJsonDocument::fromJson(run.out.toUtf8()).array();
         QCOMPARE(targets.size(), 2);
         const QJsonObject first = targets.at(0).toObject();
-        QCOMPARE(first.value("targetPath").toString(), folder() + '/');
+        QCOMPARE(first.value("targetPath").toString(), folder());
         QCOMPARE(first.value("deviceInfo").toString(), QString("Folder"));
         QCOMPARE(first.value("volumeLabel").toString(), QString());
         QCOMPARE(first.value("isDrive").toBool(true), false);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains(missing));
         QVERIFY(run.err.contains(path("Docs/notes.txt")));
-        QVERIFY(run.out.startsWith("Target path: " + folder() + "/\n"));
+        QVERIFY(run.out.startsWith("Target path: " + folder() + "\n"));
         QVERIFY(!QFile::exists(path(".Trashes")));
     }
 
@@ -234,7 +234,7 @@ private slots:
         const CommandRun run = briskloInShell(tree->path(), "--list \"$(printf 'p\\377')\"");
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("p\\xff/.DS_Store\n"));
-        QVERIFY(run.out.contains("Target path: p\\xff/\n"));
+        QVERIFY(run.out.contains("Target path: p\\xff\n"));
         QVERIFY(runShell(tree->path(), "test ! -e \"$(printf 'p\\377/.DS_Store')\" && "
                                        "test -e \"$(printf 'p\\357\\277\\275/.DS_Store')\""));
     }

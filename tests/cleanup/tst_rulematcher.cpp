@@ -120,7 +120,7 @@ private slots:
         QVERIFY(matcher.matches(QStringLiteral("Thumbs.db")));
         QVERIFY(matcher.matches(QStringLiteral("._a")));
         QVERIFY(!matcher.matches(QStringLiteral("a")));
-        QVERIFY(!RuleMatcher({}).matches(QStringLiteral("a")));
+        QVERIFY(!RuleMatcher(QStringList()).matches(QStringLiteral("a")));
     }
 
     void nameThatIsNotUtf8MatchesByItsDecodedForm()
