@@ -1,9 +1,12 @@
 #include "cleanup/RuleMatcher.h"
 
 #include "cleanup/Utf8Sequence.h"
+#include "config/CleanupRules.h"
 
 #include <QCoreApplication>
 #include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,46 +103,10 @@ RuleMatcher RuleMatcher::fromBytes(const QList<QByteArray> &rules)
     return matcher;
 }
 
-QString RuleMatcher::problemWith(const QString &rule)
-{
-    std::vector<QRegularExpression> sets;
-    return compile(charactersOf(rule), nullptr, &sets);
-}
-
 QString RuleMatcher::problemWith(const QByteArray &rule)
 {
     std::vector<QRegularExpression> sets;
     return compile(charactersOf(rule), nullptr, &sets);
-}
-
-namespace {
-
-// Stars and at most one "?": a name has at least one character, so every name matches.
-bool isMatchAll(const RuleMatcher::Characters &rule)
-{
-    int stars = 0;
-    int questionMarks = 0;
-    for (const char32_t c : rule) {
-        if (c == U'*')
-            ++stars;
-        else if (c == U'?')
-            ++questionMarks;
-        else
-            return false;
-    }
-    return stars > 0 && questionMarks <= 1;
-}
-
-} // namespace
-
-bool RuleMatcher::matchesEveryName(const QString &rule)
-{
-    return isMatchAll(charactersOf(rule));
-}
-
-bool RuleMatcher::matchesEveryName(const QByteArray &rule)
-{
-    return isMatchAll(charactersOf(rule));
 }
 
 void RuleMatcher::add(const Characters &rule)
@@ -169,17 +136,10 @@ void RuleMatcher::add(const Characters &rule)
 QString RuleMatcher::compile(const Characters &rule, Pattern *pattern,
                              std::vector<QRegularExpression> *sets)
 {
-    if (rule.empty())
-        return QCoreApplication::translate("RuleMatcher", "an empty rule matches no name");
-    bool hasBytes = false;
-    for (const char32_t c : rule) {
-        if (c == U'/')
-            return QCoreApplication::translate("RuleMatcher",
-                                               "a name never holds \"/\"; rules match names only");
-        hasBytes = hasBytes || isByteCharacter(c);
-    }
-    if (!referenceExpression(textOf(rule)).isValid())
-        return QCoreApplication::translate("RuleMatcher", "not a valid pattern");
+    const QString problem = CleanupRules::problemWith(textOf(rule));
+    if (!problem.isEmpty())
+        return problem;
+    const bool hasBytes = std::any_of(rule.begin(), rule.end(), isByteCharacter);
 
     Pattern compiled;
     const std::size_t length = rule.size();

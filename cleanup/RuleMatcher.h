@@ -28,14 +28,9 @@ public:
     // line gives them.
     static RuleMatcher fromBytes(const QList<QByteArray> &rules);
 
-    // Why a rule can never match a name: it is empty, holds a "/" (names never do), is not a
-    // valid pattern ("[", "[z-a]"), or has a byte that is not text inside a set. Empty for a
-    // usable rule.
-    static QString problemWith(const QString &rule);
+    // Why a rule given as bytes can never match a name: what CleanupRules::problemWith says of
+    // text, or a byte that is not text inside a set. Empty for a usable rule.
     static QString problemWith(const QByteArray &rule);
-    // True for a usable rule that every name matches ("*", "?*", "**"): it removes everything.
-    static bool matchesEveryName(const QString &rule);
-    static bool matchesEveryName(const QByteArray &rule);
 
     // An entry's name as the file system gives it.
     bool matches(const char *name, std::size_t length) const;

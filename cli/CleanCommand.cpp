@@ -4,6 +4,7 @@
 #include "cli/CleanReport.h"
 #include "cli/SafeText.h"
 #include "config/AppSettings.h"
+#include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/FileTree.h"
 #include "platform/Terminal.h"
@@ -125,7 +126,7 @@ int CleanCommand::usableRules(QList<QByteArray> &rules)
                 << "' can never match a name: " << problem << '\n';
             if (options.rulesGiven)
                 refused = 2;
-        } else if (RuleMatcher::matchesEveryName(rule) && !options.forceRule) {
+        } else if (CleanupRules::matchesEveryName(QString::fromUtf8(rule)) && !options.forceRule) {
             err << "brisklo-clean: rule '" << SafeText::escaped(rule)
                 << "' matches every name and would remove everything below each PATH (give "
                    "--force-rule to use it; to name files that begin with '-', use -- or ./*)\n";
