@@ -9,7 +9,7 @@
 #include "platform/FileTree.h"
 #include "platform/Terminal.h"
 
-#include <QIODevice>
+#include <QFileDevice>
 
 #include <cerrno>
 #include <cstdio>
@@ -56,9 +56,7 @@ int CleanCommand::run(const QStringList &arguments)
             return refused;
         clean(rules);
     }
-    out.flush();
-    if (std::fflush(stdout) != 0)
-        checkOutput();
+    flushOutput();
     if (!outputFailure.isEmpty()) {
         err << "brisklo-clean: write error: " << outputFailure << '\n';
         return 1;
@@ -93,6 +91,18 @@ void CleanCommand::checkOutput()
     else
         return;
     stopRequested = true;
+}
+
+void CleanCommand::flushOutput()
+{
+    out.flush();
+    auto *device = qobject_cast<QFileDevice *>(out.device());
+    if (device && !device->flush() && outputFailure.isEmpty()) {
+        outputFailure = device->errorString();
+        stopRequested = true;
+    }
+    std::fflush(stdout);
+    checkOutput();
 }
 
 void CleanCommand::listDrives()
@@ -184,12 +194,12 @@ void CleanCommand::removed(const QByteArray &path)
 void CleanCommand::targetFinished(const CleanupTarget &target)
 {
     progress.finish();
-    out.flush();
+    flushOutput();
     if (options.json)
         removedByTarget.append(removedHere);
     if (tell(target) != 0)
         status = 1;
-    checkOutput();
+    flushOutput();
 }
 
 // Says on stderr what went wrong with the target, and prints its figures when it was

@@ -28,6 +28,8 @@ private:
     // Notes the first failed write to standard output and stops the cleanup: no further entry
     // is removed whose path could not be told.
     void checkOutput();
+    // Writes out what is buffered for standard output, then checks it.
+    void flushOutput();
     // The drives first, then the PATHs.
     QList<CleanupTarget> targets(int &status);
     int tell(const CleanupTarget &target);
