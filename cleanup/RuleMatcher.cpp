@@ -30,6 +30,15 @@ QRegularExpression referenceExpression(const QString &rule)
                               QRegularExpression::CaseInsensitiveOption);
 }
 
+unsigned char otherCase(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 'A';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 'a';
+    return c;
+}
+
 bool isAscii(const unsigned char *bytes, std::size_t length)
 {
     unsigned char any = 0;
@@ -95,36 +104,37 @@ RuleMatcher::RuleMatcher(const QStringList &rules)
         add(charactersOf(rule));
 }
 
-RuleMatcher RuleMatcher::fromBytes(const QList<QByteArray> &rules)
+RuleMatcher RuleMatcher::fromBytes(const QList<QByteArray> &rules, QStringList *problems)
 {
     RuleMatcher matcher;
-    for (const QByteArray &rule : rules)
-        matcher.add(charactersOf(rule));
+    for (const QByteArray &rule : rules) {
+        const QString problem = matcher.add(charactersOf(rule));
+        if (problems)
+            problems->append(problem);
+    }
     return matcher;
 }
 
 QString RuleMatcher::problemWith(const QByteArray &rule)
 {
-    std::vector<QRegularExpression> sets;
+    Sets sets;
     return compile(charactersOf(rule), nullptr, &sets);
 }
 
-void RuleMatcher::add(const Characters &rule)
+QString RuleMatcher::add(const Characters &rule)
 {
     Pattern pattern;
-    const std::size_t setsBefore = setExpressions.size();
-    if (!compile(rule, &pattern, &setExpressions).isEmpty()) {
-        setExpressions.resize(setsBefore);
-        return;
-    }
+    const QString problem = compile(rule, &pattern, &sets);
+    if (!problem.isEmpty())
+        return problem;
     if (pattern.runEnds.empty()) { // a set this matcher leaves to the expression
-        setExpressions.resize(setsBefore);
         QRegularExpression expression = referenceExpression(textOf(rule));
         expression.optimize();
         expressionRules.push_back(expression);
-        return;
+        return {};
     }
     patterns.push_back(std::move(pattern));
+    return {};
 }
 
 // Checks the rule and, with a pattern given, compiles it: positions in the order of the
@@ -133,8 +143,7 @@ void RuleMatcher::add(const Characters &rule)
 // expression decides for characters beyond ASCII. Sets whose end the regular expression would
 // see elsewhere ("[^]...", a "[" inside, no closing "]") leave the pattern without runs: the
 // reference expression must decide. Returns why the rule can never match, or nothing.
-QString RuleMatcher::compile(const Characters &rule, Pattern *pattern,
-                             std::vector<QRegularExpression> *sets)
+QString RuleMatcher::compile(const Characters &rule, Pattern *pattern, Sets *sets)
 {
     const QString problem = CleanupRules::problemWith(textOf(rule));
     if (!problem.isEmpty())
@@ -180,24 +189,20 @@ QString RuleMatcher::compile(const Characters &rule, Pattern *pattern,
                 return leaveToExpression();
             ++i;
             set += u']';
-            QRegularExpression expression(QRegularExpression::anchoredPattern(set),
-                                          QRegularExpression::CaseInsensitiveOption);
-            if (!expression.isValid())
+            const std::optional<std::size_t> index = sets->indexOf(set);
+            if (!index)
                 return leaveToExpression();
-            for (char16_t member = 1; member < 0x80; ++member) {
-                if (expression.match(QString(QChar(member))).hasMatch())
-                    ascii.add(static_cast<unsigned char>(member));
-            }
             position.kind = Position::Kind::Set;
             position.negated = set.startsWith(QLatin1String("[^"));
-            position.setIndex = sets->size();
-            sets->push_back(std::move(expression));
+            position.setIndex = *index;
+            ascii = sets->list[*index].ascii;
         } else {
             position.kind = Position::Kind::Literal;
             position.literal = folded(c);
-            for (char32_t member = 1; member < 0x80; ++member) {
-                if (folded(member) == position.literal)
-                    ascii.add(static_cast<unsigned char>(member));
+            // Of ASCII, only A to Z fold, each to its small letter.
+            if (position.literal < 0x80) {
+                ascii.add(static_cast<unsigned char>(position.literal));
+                ascii.add(otherCase(static_cast<unsigned char>(position.literal)));
             }
         }
         compiled.ascii.push_back(ascii);
@@ -207,6 +212,25 @@ QString RuleMatcher::compile(const Characters &rule, Pattern *pattern,
     if (pattern)
         *pattern = std::move(compiled);
     return {};
+}
+
+std::optional<std::size_t> RuleMatcher::Sets::indexOf(const QString &set)
+{
+    const auto known = indexes.constFind(set);
+    if (known != indexes.cend())
+        return *known;
+    Set compiled{QRegularExpression(QRegularExpression::anchoredPattern(set),
+                                    QRegularExpression::CaseInsensitiveOption),
+                 {}};
+    if (!compiled.expression.isValid())
+        return std::nullopt;
+    for (char16_t member = 1; member < 0x80; ++member) {
+        if (compiled.expression.match(QString(QChar(member))).hasMatch())
+            compiled.ascii.add(static_cast<unsigned char>(member));
+    }
+    list.push_back(std::move(compiled));
+    indexes.insert(set, list.size() - 1);
+    return list.size() - 1;
 }
 
 // Each run between stars has a fixed width: the first must start the name, the last must
@@ -257,7 +281,7 @@ bool RuleMatcher::accepts(const Pattern &pattern, std::size_t p, char32_t c) con
     case Position::Kind::Set:
         if (isByteCharacter(c))
             return position.negated;
-        return setExpressions[position.setIndex].match(QString::fromUcs4(&c, 1)).hasMatch();
+        return sets.list[position.setIndex].expression.match(QString::fromUcs4(&c, 1)).hasMatch();
     }
     return false;
 }

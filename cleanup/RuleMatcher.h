@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The cleanup rules, compiled once per cleanup run. A rule is a wildcard pattern ("*", "?",
@@ -25,8 +27,8 @@ public:
     // Rules typed or stored as text. Rules that can never match (see problemWith) are left out.
     explicit RuleMatcher(const QStringList &rules);
     // Rules in the system's form of a name (UTF-8 expected, any bytes accepted), as a command
-    // line gives them.
-    static RuleMatcher fromBytes(const QList<QByteArray> &rules);
+    // line gives them. With problems given, it receives problemWith of each rule, in order.
+    static RuleMatcher fromBytes(const QList<QByteArray> &rules, QStringList *problems = nullptr);
 
     // Why a rule given as bytes can never match a name: what CleanupRules::problemWith says of
     // text, or a byte that is not text inside a set. Empty for a usable rule.
@@ -70,17 +72,30 @@ private:
         bool matches(const Unit *name, std::size_t length, const Fits &fits) const;
     };
 
-    void add(const Characters &rule);
-    static QString compile(const Characters &rule, Pattern *pattern,
-                           std::vector<QRegularExpression> *sets);
+    // The bracketed sets of all rules, each compiled once however many rules hold it.
+    struct Sets
+    {
+        struct Set
+        {
+            QRegularExpression expression; // decides beyond ASCII
+            CharacterSet ascii;
+        };
+        std::vector<Set> list;
+        QHash<QString, std::size_t> indexes;
+        // The set's index; none when it is not a valid expression.
+        std::optional<std::size_t> indexOf(const QString &set);
+    };
+
+    // Why the rule was left out, or nothing.
+    QString add(const Characters &rule);
+    static QString compile(const Characters &rule, Pattern *pattern, Sets *sets);
     bool accepts(const Pattern &pattern, std::size_t p, char32_t c) const;
     bool matchesAscii(const unsigned char *name, std::size_t length) const;
     bool matchesCharacters(const char32_t *name, std::size_t length) const;
     bool matchesExpressions(const QString &name) const;
 
     std::vector<Pattern> patterns;
-    // The expressions of sets, for characters beyond ASCII.
-    std::vector<QRegularExpression> setExpressions;
+    Sets sets;
     // Rules whose sets this matcher does not take apart ("[a[b]", "[!]x]"): their reference
     // expressions, tried on names that are text.
     std::vector<QRegularExpression> expressionRules;

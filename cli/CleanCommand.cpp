@@ -51,10 +51,10 @@ int CleanCommand::run(const QStringList &arguments)
     if (options.listDrives) {
         listDrives();
     } else {
-        QList<QByteArray> rules;
+        std::optional<RuleMatcher> rules;
         if (const int refused = usableRules(rules))
             return refused;
-        clean(rules);
+        clean(std::move(*rules));
     }
     flushOutput();
     if (!outputFailure.isEmpty()) {
@@ -64,11 +64,11 @@ int CleanCommand::run(const QStringList &arguments)
     return status;
 }
 
-void CleanCommand::clean(const QList<QByteArray> &rules)
+void CleanCommand::clean(RuleMatcher rules)
 {
     if (options.nullSeparated)
         report = &err;
-    CleanupRun cleanup(RuleMatcher::fromBytes(rules), stopRequested);
+    CleanupRun cleanup(std::move(rules), stopRequested);
     cleanup.setDryRun(options.dryRun);
     if (options.preserveRoot)
         cleanup.protectFolder(FileTree::systemRoot());
@@ -114,7 +114,7 @@ void CleanCommand::listDrives()
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
 }
 
-int CleanCommand::usableRules(QList<QByteArray> &rules)
+int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
 {
     QList<QByteArray> candidates = options.rules;
     if (!options.rulesGiven) {
@@ -128,9 +128,13 @@ int CleanCommand::usableRules(QList<QByteArray> &rules)
         for (const QString &rule : stored)
             candidates.append(rule.toUtf8());
     }
+    QStringList problems;
+    matcher = RuleMatcher::fromBytes(candidates, &problems);
     int refused = 0;
-    for (const QByteArray &rule : std::as_const(candidates)) {
-        const QString problem = RuleMatcher::problemWith(rule);
+    bool anyUsable = false;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const QByteArray &rule = candidates.at(i);
+        const QString &problem = problems.at(i);
         if (!problem.isEmpty()) {
             err << "brisklo-clean: rule '" << SafeText::escaped(rule)
                 << "' can never match a name: " << problem << '\n';
@@ -142,10 +146,10 @@ int CleanCommand::usableRules(QList<QByteArray> &rules)
                    "--force-rule to use it; to name files that begin with '-', use -- or ./*)\n";
             refused = 2;
         } else {
-            rules.append(rule);
+            anyUsable = true;
         }
     }
-    if (refused == 0 && rules.isEmpty()) {
+    if (refused == 0 && !anyUsable) {
         err << "brisklo-clean: no usable rule: nothing would be removed\n";
         refused = 2;
     }

@@ -6,6 +6,8 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 // brisklo-clean: cleans each PATH as a folder target, and with --all-drives every connected USB
 // memory drive as a drive target, and prints their figures.
 // Exit status: 0 when every target was cleaned completely; 1 when a target was refused or could
@@ -21,10 +23,10 @@ public:
 
 private:
     void listDrives();
-    void clean(const QList<QByteArray> &rules);
+    void clean(RuleMatcher rules);
     // The rules to clean with; unusable ones are left out with a warning. Non-zero (the exit
     // status) when the cleanup must not run.
-    int usableRules(QList<QByteArray> &rules);
+    int usableRules(std::optional<RuleMatcher> &matcher);
     // Notes the first failed write to standard output and stops the cleanup: no further entry
     // is removed whose path could not be told.
     void checkOutput();

@@ -12,8 +12,9 @@ QString problemWith(const QString &rule)
     if (rule.contains(QLatin1Char('/')))
         return QCoreApplication::translate("CleanupRules",
                                            "a name never holds \"/\"; rules match names only");
-    const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(rule));
-    if (!expression.isValid())
+    // Only a bracketed set can make the expression invalid; everything else is escaped.
+    if (rule.contains(QLatin1Char('[')) &&
+        !QRegularExpression(QRegularExpression::wildcardToRegularExpression(rule)).isValid())
         return QCoreApplication::translate("CleanupRules", "not a valid pattern");
     return {};
 }
