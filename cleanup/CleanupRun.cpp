@@ -11,7 +11,11 @@ CleanupObserver nobody;
 } // namespace
 
 CleanupRun::CleanupRun(const QStringList &rules, const std::atomic_bool &stopRequested)
-    : matcher(rules)
+    : CleanupRun(RuleMatcher(rules), stopRequested)
+{}
+
+CleanupRun::CleanupRun(RuleMatcher rules, const std::atomic_bool &stopRequested)
+    : matcher(std::move(rules))
     , stopRequested(stopRequested)
     , walk(matcher, stopRequested)
     , observer(&nobody)

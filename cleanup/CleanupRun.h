@@ -28,6 +28,7 @@ class CleanupRun
 {
 public:
     // stopRequested is read before every entry; once true, no further entry or target starts.
+    CleanupRun(RuleMatcher rules, const std::atomic_bool &stopRequested);
     CleanupRun(const QStringList &rules, const std::atomic_bool &stopRequested);
 
     void setDryRun(bool dryRun);

@@ -9,8 +9,8 @@ CleanupTarget::CleanupTarget(const QString &path, const QString &deviceInfo)
 
 CleanupTarget CleanupTarget::fromNativePath(const QByteArray &path, const QString &deviceInfo)
 {
-    const QByteArray native = FileTree::withFinalSeparator(path);
-    return CleanupTarget(native, FileTree::textFromPath(native), deviceInfo);
+    return CleanupTarget(path, FileTree::textFromPath(FileTree::withFinalSeparator(path)),
+                         deviceInfo);
 }
 
 CleanupTarget::CleanupTarget(const QByteArray &nativePath, const QString &targetPath,

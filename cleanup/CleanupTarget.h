@@ -34,8 +34,10 @@ struct CleanupTarget
     // so that its free space after is true and the stick can be pulled at once.
     void recordResults(const CleanupResults &results, const FileTree::Folder &folder);
 
-    QString targetPath;    // for display; always ends with the separator
-    QByteArray nativePath; // what is cleaned; always ends with the separator
+    QString targetPath; // for display; always ends with the separator
+    // What is cleaned, exactly as given: opened as it is, so that "" is no folder at all rather
+    // than "/", and named as it is in messages.
+    QByteArray nativePath;
     QString deviceInfo;
     QString volumeLabel;
     bool isDrive = false;

@@ -4,10 +4,14 @@
 #include "cli/CleanReport.h"
 #include "cli/SafeText.h"
 #include "config/AppSettings.h"
+#include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/FileTree.h"
 #include "platform/Terminal.h"
 
+#include <QFileDevice>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -38,33 +42,67 @@ int CleanCommand::run(const QStringList &arguments)
         break;
     }
     options = commandLine.options();
+    // Checked before anything is opened: a closed descriptor 1 would be taken by the next file
+    // or folder opened, and the report written into it.
+    if (!Terminal::standardOutputIsOpen()) {
+        err << "brisklo-clean: write error: standard output is closed\n";
+        return 1;
+    }
     if (options.listDrives) {
         listDrives();
-        return 0;
+    } else {
+        std::optional<RuleMatcher> rules;
+        if (const int refused = usableRules(rules))
+            return refused;
+        clean(std::move(*rules));
     }
-    bool commandLineWrong = false;
-    const QStringList rules = usableRules(commandLineWrong);
-    if (commandLineWrong)
-        return 2;
+    flushOutput();
+    if (!outputFailure.isEmpty()) {
+        err << "brisklo-clean: write error: " << outputFailure << '\n';
+        return 1;
+    }
+    return status;
+}
+
+void CleanCommand::clean(RuleMatcher rules)
+{
     if (options.nullSeparated)
         report = &err;
-
-    const std::atomic_bool neverStop{false};
-    CleanupRun cleanup(rules, neverStop);
+    CleanupRun cleanup(std::move(rules), stopRequested);
     cleanup.setDryRun(options.dryRun);
     if (options.preserveRoot)
         cleanup.protectFolder(FileTree::systemRoot());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
     cleanup.clean(cleaned);
-    if (options.json) {
-        cleaned.removeIf([](const CleanupTarget &target) {
-            return target.outcome != CleanupTarget::Outcome::Cleaned;
-        });
+    if (options.json)
         out << CleanReport::json(cleaned, options.dryRun,
                                  options.list ? &removedByTarget : nullptr);
+}
+
+void CleanCommand::checkOutput()
+{
+    if (!outputFailure.isEmpty())
+        return;
+    if (out.status() != QTextStream::Ok)
+        outputFailure = out.device()->errorString();
+    else if (std::ferror(stdout))
+        outputFailure = qt_error_string(errno);
+    else
+        return;
+    stopRequested = true;
+}
+
+void CleanCommand::flushOutput()
+{
+    out.flush();
+    auto *device = qobject_cast<QFileDevice *>(out.device());
+    if (device && !device->flush() && outputFailure.isEmpty()) {
+        outputFailure = device->errorString();
+        stopRequested = true;
     }
-    return status;
+    std::fflush(stdout);
+    checkOutput();
 }
 
 void CleanCommand::listDrives()
@@ -76,20 +114,46 @@ void CleanCommand::listDrives()
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
 }
 
-QStringList CleanCommand::usableRules(bool &commandLineWrong)
+int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
 {
-    QStringList rules;
-    for (const QString &rule : options.rulesGiven ? options.rules : ReadCleanupRules()) {
-        const QString problem = RuleMatcher::problemWith(rule);
-        if (problem.isEmpty()) {
-            rules.append(rule);
-            continue;
+    QList<QByteArray> candidates = options.rules;
+    if (!options.rulesGiven) {
+        QString unreadable;
+        const QStringList stored = ReadCleanupRules(&unreadable);
+        if (!unreadable.isEmpty()) {
+            err << "brisklo-clean: " << SafeText::escaped(unreadable)
+                << " (give the rules with --rule, or mend or remove the file)\n";
+            return 1;
         }
-        err << "brisklo-clean: rule '" << SafeText::escaped(rule)
-            << "' can never match a name: " << problem << '\n';
-        commandLineWrong = commandLineWrong || options.rulesGiven;
+        for (const QString &rule : stored)
+            candidates.append(rule.toUtf8());
     }
-    return rules;
+    QStringList problems;
+    matcher = RuleMatcher::fromBytes(candidates, &problems);
+    int refused = 0;
+    bool anyUsable = false;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const QByteArray &rule = candidates.at(i);
+        const QString &problem = problems.at(i);
+        if (!problem.isEmpty()) {
+            err << "brisklo-clean: rule '" << SafeText::escaped(rule)
+                << "' can never match a name: " << problem << '\n';
+            if (options.rulesGiven)
+                refused = 2;
+        } else if (CleanupRules::matchesEveryName(QString::fromUtf8(rule)) && !options.forceRule) {
+            err << "brisklo-clean: rule '" << SafeText::escaped(rule)
+                << "' matches every name and would remove everything below each PATH (give "
+                   "--force-rule to use it; to name files that begin with '-', use -- or ./*)\n";
+            refused = 2;
+        } else {
+            anyUsable = true;
+        }
+    }
+    if (refused == 0 && !anyUsable) {
+        err << "brisklo-clean: no usable rule: nothing would be removed\n";
+        refused = 2;
+    }
+    return refused;
 }
 
 QList<CleanupTarget> CleanCommand::targets(int &status)
@@ -126,15 +190,20 @@ void CleanCommand::removed(const QByteArray &path)
     } else if (options.list) {
         out << SafeText::escaped(path) << '\n';
     }
+    if (options.list && !options.json)
+        checkOutput();
     progress.removed();
 }
 
 void CleanCommand::targetFinished(const CleanupTarget &target)
 {
     progress.finish();
-    out.flush();
+    flushOutput();
+    if (options.json)
+        removedByTarget.append(removedHere);
     if (tell(target) != 0)
         status = 1;
+    flushOutput();
 }
 
 // Says on stderr what went wrong with the target, and prints its figures when it was
@@ -147,8 +216,8 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
         return 1;
     case CleanupTarget::Outcome::Protected:
-        err << "brisklo-clean: refusing to clean '" << path
-            << "', the root folder (use --no-preserve-root to override)\n";
+        err << "brisklo-clean: refusing to clean '" << path << "', " << CleanReport::rootRefusal()
+            << '\n';
         return 1;
     case CleanupTarget::Outcome::Pending:
     case CleanupTarget::Outcome::Cleaned:
@@ -161,9 +230,7 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
             << SafeText::escaped(failure.path) << "': " << failure.reason << '\n';
     err.flush();
-    if (options.json) {
-        removedByTarget.append(removedHere);
-    } else {
+    if (!options.json) {
         *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);
         reportedAny = true;
     }

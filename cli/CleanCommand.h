@@ -6,11 +6,15 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 // brisklo-clean: cleans each PATH as a folder target, and with --all-drives every connected USB
 // memory drive as a drive target, and prints their figures.
 // Exit status: 0 when every target was cleaned completely; 1 when a target was refused or could
 // not be opened, when anything the rules select could not be removed or a folder could not be
-// read, or when --all-drives found no drive; 2 on a usage error or a --rule that can never match.
+// read, when --all-drives found no drive, when the stored rules cannot be read, or when standard
+// output could not be written; 2 on a usage error, a --rule that can never match, a rule that
+// matches every name without --force-rule, or when no usable rule is left.
 class CleanCommand : private CleanupObserver
 {
 public:
@@ -19,9 +23,15 @@ public:
 
 private:
     void listDrives();
-    // The rules to clean with; unusable ones are left out with a warning, and flag the
-    // command line as wrong when it gave them.
-    QStringList usableRules(bool &commandLineWrong);
+    void clean(RuleMatcher rules);
+    // The rules to clean with; unusable ones are left out with a warning. Non-zero (the exit
+    // status) when the cleanup must not run.
+    int usableRules(std::optional<RuleMatcher> &matcher);
+    // Notes the first failed write to standard output and stops the cleanup: no further entry
+    // is removed whose path could not be told.
+    void checkOutput();
+    // Writes out what is buffered for standard output, then checks it.
+    void flushOutput();
     // The drives first, then the PATHs.
     QList<CleanupTarget> targets(int &status);
     int tell(const CleanupTarget &target);
@@ -39,4 +49,6 @@ private:
     QList<QStringList> removedByTarget; // of each target cleaned, for --list --json
     bool reportedAny = false;
     int status = 0;
+    std::atomic_bool stopRequested{false};
+    QString outputFailure; // why standard output could not be written
 };

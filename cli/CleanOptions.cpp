@@ -7,6 +7,9 @@ CleanCommandLine::CleanCommandLine()
                  QStringLiteral("Remove what matches PATTERN (repeatable); without it, the "
                                 "rules stored by Brisklo apply."),
                  QStringLiteral("PATTERN"))
+    , forceRuleOption(QStringLiteral("force-rule"),
+                      QStringLiteral("Accept a rule that matches every name (\"*\", \"?*\"), "
+                                     "which removes everything below each PATH."))
     , listOption(QStringLiteral("list"),
                  QStringLiteral("Print each removed path on a line of its own, with control "
                                 "characters, backslashes and bytes that are not UTF-8 escaped "
@@ -30,9 +33,9 @@ CleanCommandLine::CleanCommandLine()
     parser.setApplicationDescription(
         QStringLiteral("Removes the housekeeping files other systems leave behind (.DS_Store, "
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
-    parser.addOptions({dryRunOption, ruleOption, listOption, nullOption, jsonOption,
-                       noPreserveRootOption, listDrivesOption, allDrivesOption, helpOption,
-                       versionOption});
+    parser.addOptions({dryRunOption, ruleOption, forceRuleOption, listOption, nullOption,
+                       jsonOption, noPreserveRootOption, listDrivesOption, allDrivesOption,
+                       helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -54,9 +57,10 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     parsed.preserveRoot = !parser.isSet(noPreserveRootOption);
     parsed.listDrives = parser.isSet(listDrivesOption);
     parsed.allDrives = parser.isSet(allDrivesOption);
+    parsed.forceRule = parser.isSet(forceRuleOption);
     parsed.rulesGiven = parser.isSet(ruleOption);
     for (const QString &rule : parser.values(ruleOption))
-        parsed.rules.append(QString::fromLocal8Bit(rule.toLatin1()));
+        parsed.rules.append(rule.toLatin1());
     for (const QString &path : parser.positionalArguments())
         parsed.paths.append(path.toLatin1());
     if (parsed.nullSeparated && parsed.json) {
@@ -75,7 +79,8 @@ QString CleanCommandLine::usage() const
     // The parser's own first line would say "[options]"; the synopsis names them.
     QString text = parser.helpText();
     text.remove(0, text.indexOf(QLatin1Char('\n')));
-    return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... [--list] "
+    return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... "
+                          "[--force-rule] [--list] "
                           "[-0|--null] [--json] [--no-preserve-root] [--all-drives] "
                           "PATH...\n"
                           "       brisklo-clean --list-drives") +

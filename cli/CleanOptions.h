@@ -13,8 +13,9 @@ struct CleanOptions
     bool preserveRoot = true;
     bool listDrives = false;
     bool allDrives = false;
+    bool forceRule = false;  // a rule that matches every name is accepted
     bool rulesGiven = false; // otherwise the stored rules apply
-    QStringList rules;
+    QList<QByteArray> rules; // exactly as given
     QList<QByteArray> paths; // exactly as given
 };
 
@@ -38,6 +39,7 @@ private:
     QCommandLineParser parser;
     QCommandLineOption dryRunOption;
     QCommandLineOption ruleOption;
+    QCommandLineOption forceRuleOption;
     QCommandLineOption listOption;
     QCommandLineOption nullOption;
     QCommandLineOption jsonOption;

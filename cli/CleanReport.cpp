@@ -29,16 +29,35 @@ QString figures(const CleanupTarget &target, bool dryRun)
                 : QStringLiteral("Total space freed: %1\n").arg(FormatSize(target.spaceFreed)));
 }
 
+QJsonObject error(const QByteArray &path, const QString &reason)
+{
+    return QJsonObject{{QStringLiteral("path"), SafeText::escaped(path)},
+                       {QStringLiteral("error"), reason}};
+}
+
 QJsonArray errorsOf(const CleanupTarget &target)
 {
+    switch (target.outcome) {
+    case CleanupTarget::Outcome::CouldNotOpen:
+        return {error(target.nativePath, target.openFailure)};
+    case CleanupTarget::Outcome::Protected:
+        return {error(target.nativePath, rootRefusal())};
+    case CleanupTarget::Outcome::Pending:
+    case CleanupTarget::Outcome::Cleaned:
+        break;
+    }
     QJsonArray errors;
     for (const CleanupProblem &failure : target.failures)
-        errors.append(QJsonObject{{QStringLiteral("path"), SafeText::escaped(failure.path)},
-                                  {QStringLiteral("error"), failure.reason}});
+        errors.append(error(failure.path, failure.reason));
     return errors;
 }
 
 } // namespace
+
+QString rootRefusal()
+{
+    return QStringLiteral("the root folder (use --no-preserve-root to override)");
+}
 
 QString text(const CleanupTarget &target, bool dryRun)
 {

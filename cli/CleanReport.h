@@ -16,9 +16,13 @@ namespace CleanReport {
 // dry run's figures say what would be removed.
 QString text(const CleanupTarget &target, bool dryRun);
 
+// Why "/" was refused as a target.
+QString rootRefusal();
+
 // One JSON array with an object per target holding every field under its own name, and the
-// problems as "errors": [{"path", "error"}]. With removed given (one list per target), each
-// object also holds its removed paths as "removed".
+// problems as "errors": [{"path", "error"}]; a target that could not be opened or was refused
+// has its figures at 0 and the reason as its one error. With removed given (one list per target),
+// each object also holds its removed paths as "removed".
 QByteArray json(const QList<CleanupTarget> &targets, bool dryRun,
                 const QList<QStringList> *removed = nullptr);
 

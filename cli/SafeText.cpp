@@ -1,44 +1,24 @@
 #include "cli/SafeText.h"
 
+#include "cleanup/Utf8Sequence.h"
+
 namespace {
 
-// The length of the valid UTF-8 sequence at bytes[at], or 0 when there is none.
-int sequenceLength(const QByteArray &bytes, qsizetype at, char32_t &codePoint)
+// Characters that would change what a terminal shows without showing themselves: controls,
+// and the invisible or reordering ones (format characters such as U+200B, U+FEFF and the bidi
+// controls, and the line and paragraph separators).
+bool mustBeEscaped(char32_t codePoint)
 {
-    const auto byte = [&](qsizetype i) {
-        return static_cast<unsigned char>(bytes[i]);
-    };
-    const unsigned char lead = byte(at);
-    int length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    } else if ((lead & 0xe0) == 0xc0) {
-        length = 2, minimum = 0x80, codePoint = lead & 0x1f;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3, minimum = 0x800, codePoint = lead & 0x0f;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-    } else {
-        return 0;
+    if (codePoint < 0x20 || (codePoint >= 0x7f && codePoint <= 0x9f))
+        return true;
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
     }
-    if (at + length > bytes.size())
-        return 0;
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (byte(at + i) & 0x3f);
-    }
-    const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
-    if (codePoint < minimum || codePoint > 0x10ffff || surrogate)
-        return 0;
-    return length;
-}
-
-bool isControl(char32_t codePoint)
-{
-    return codePoint < 0x20 || (codePoint >= 0x7f && codePoint <= 0x9f);
 }
 
 void appendHex(QString &text, const QByteArray &bytes, qsizetype at, int count)
@@ -58,7 +38,8 @@ QString escaped(const QByteArray &bytes)
     text.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
         char32_t codePoint = 0;
-        const int length = sequenceLength(bytes, at, codePoint);
+        const int length = Utf8Sequence::at(bytes.constData(), std::size_t(bytes.size()),
+                                            std::size_t(at), codePoint);
         if (length == 0) {
             appendHex(text, bytes, at, 1);
             ++at;
@@ -70,10 +51,10 @@ QString escaped(const QByteArray &bytes)
             text += QLatin1String("\\n");
         else if (codePoint == '\t')
             text += QLatin1String("\\t");
-        else if (isControl(codePoint))
+        else if (mustBeEscaped(codePoint))
             appendHex(text, bytes, at, length);
         else
-            text += QString::fromUtf8(bytes.constData() + at, length);
+            text += QChar::fromUcs4(codePoint);
         at += length;
     }
     return text;

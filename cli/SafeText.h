@@ -8,8 +8,9 @@
 namespace SafeText {
 
 // Valid UTF-8 stays as it is, except that a backslash becomes "\\", a line feed "\n", a tab
-// "\t", and every other control character and every byte that is not part of valid UTF-8
-// "\xNN" (lower-case hex).
+// "\t", and every byte of any other control character, of an invisible or reordering character
+// (format characters such as U+200B, U+FEFF, U+202E; U+2028 and U+2029), and every byte that is
+// not part of valid UTF-8 "\xNN" (lower-case hex).
 QString escaped(const QByteArray &bytes);
 QString escaped(const QString &text);
 

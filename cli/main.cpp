@@ -1,4 +1,5 @@
 #include "cli/CleanCommand.h"
+#include "platform/Terminal.h"
 
 // No QCoreApplication: nothing here needs an event loop or plugins, and without it a short
 // run starts measurably faster.
@@ -7,7 +8,7 @@ int main(int argc, char *argv[])
     // Latin-1 maps every byte to one character and back, so a PATH that is not valid text in
     // the locale still names exactly the folder given.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLatin1(argv[i]);
+    for (const QByteArray &argument : Terminal::commandLineArguments(argc, argv))
+        arguments << QString::fromLatin1(argument);
     return CleanCommand().run(arguments);
 }

@@ -1,6 +1,11 @@
 #include "config/AppSettings.h"
 
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QFile>
+
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 const QString FirstRunKey = QStringLiteral("FirstRun");
@@ -11,6 +16,60 @@ const QString LastCleanupFolderKey = QStringLiteral("LastCleanupFolder");
 const QString SiteHostKey = QStringLiteral("SiteHost");
 const QString RulesArray = QStringLiteral("rules");
 const QString RuleKey = QStringLiteral("rule");
+const QString SizeKey = QStringLiteral("size");
+
+// True when every line is one the store writes: a [section], a key=value, a comment or nothing,
+// in UTF-8, and the last line is complete.
+bool looksLikeStoredSettings(const QByteArray &content)
+{
+    if (!QByteArrayView(content).isValidUtf8() || content.contains('\0'))
+        return false;
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        return false;
+    for (QByteArray line : content.split('\n')) {
+        line = line.trimmed();
+        const bool understood = line.isEmpty() || line.startsWith(';') || line.startsWith('#') ||
+                                (line.startsWith('[') && line.endsWith(']')) || line.contains('=');
+        if (!understood)
+            return false;
+    }
+    return true;
+}
+
+QString unreadableRules(const QSettings &settings, const QString &why)
+{
+    return QCoreApplication::translate("AppSettings", "cannot read the stored rules in '%1': %2")
+        .arg(settings.fileName(), why);
+}
+
+// Why the settings cannot be read, or nothing when they can or when no file exists (where
+// the store keeps its values in a file).
+QString problemOfStore(const QSettings &settings)
+{
+    std::error_code error;
+    const std::filesystem::path file(settings.fileName().toStdU16String());
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return settings.status() == QSettings::NoError
+                   ? QString()
+                   : unreadableRules(settings, QCoreApplication::translate(
+                                                   "AppSettings", "the store cannot be read"));
+    if (status.type() == std::filesystem::file_type::none)
+        return unreadableRules(settings, QString::fromLocal8Bit(error.message()));
+    if (status.type() == std::filesystem::file_type::directory)
+        return unreadableRules(settings,
+                               QCoreApplication::translate("AppSettings", "it is a folder"));
+    QFile stored(settings.fileName());
+    if (!stored.open(QIODevice::ReadOnly))
+        return unreadableRules(settings, stored.errorString());
+    const QByteArray content = stored.readAll();
+    if (stored.error() != QFileDevice::NoError)
+        return unreadableRules(settings, stored.errorString());
+    if (settings.status() != QSettings::NoError || !looksLikeStoredSettings(content))
+        return unreadableRules(settings,
+                               QCoreApplication::translate("AppSettings", "the file is damaged"));
+    return {};
+}
 } // namespace
 
 AppSettings::AppSettings()
@@ -89,27 +148,41 @@ QStringList DefaultCleanupRules()
             QStringLiteral("thumbs.db"),       QStringLiteral(".ds_store")};
 }
 
-QStringList ReadCleanupRules()
+QStringList ReadCleanupRules(QString *unreadable)
 {
     AppSettings settings;
+    QString problem = problemOfStore(settings);
     // The entries actually stored, numbered from 1 as the array writes them, up to its stored
     // size: a damaged size alone never makes this loop or allocate past what is there.
     const int size = settings.beginReadArray(RulesArray);
+    bool sizeStored = false;
+    settings.value(SizeKey).toInt(&sizeStored);
     QList<int> indexes;
+    bool entriesStored = false;
     for (const QString &group : settings.childGroups()) {
         bool isNumber = false;
         const int index = group.toInt(&isNumber);
+        entriesStored = entriesStored || isNumber;
         if (isNumber && index >= 1 && index <= size)
             indexes.append(index);
     }
     std::sort(indexes.begin(), indexes.end());
     QStringList rules;
+    rules.reserve(indexes.size());
     for (const int index : std::as_const(indexes)) {
         settings.setArrayIndex(index - 1);
         rules.append(settings.value(RuleKey).toString());
     }
     settings.endArray();
-    return rules.isEmpty() ? DefaultCleanupRules() : rules;
+    // The store writes the size after the entries: entries without a size were cut off.
+    if (problem.isEmpty() && entriesStored && !sizeStored)
+        problem = unreadableRules(
+            settings, QCoreApplication::translate("AppSettings", "the rule list is cut off"));
+    if (unreadable)
+        *unreadable = problem;
+    if (!problem.isEmpty() || rules.isEmpty())
+        return DefaultCleanupRules();
+    return rules;
 }
 
 void WriteCleanupRules(QSettings &settings, const QStringList &rules)

@@ -31,6 +31,8 @@ QString DefaultSiteHost();
 // The rules used when the stored list is empty or absent; never written back by a reader.
 QStringList DefaultCleanupRules();
 
-// The stored rule list in user order, or the defaults when none is stored.
-QStringList ReadCleanupRules();
+// The stored rule list in user order, or the defaults when none is stored. When the settings
+// exist but cannot be read, or are damaged (cut off, not what the store writes), the defaults
+// too, and unreadable (if given) says why; it is left empty otherwise.
+QStringList ReadCleanupRules(QString *unreadable = nullptr);
 void WriteCleanupRules(QSettings &settings, const QStringList &rules);

@@ -1,10 +1,14 @@
 #include "config/wndOptions.h"
 
 #include "config/AppSettings.h"
+#include "config/CleanupRules.h"
 #include "platform/StartupEntry.h"
 #include "ui_wndOptions.h"
 
 #include <QInputDialog>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 const QString StartupEntryName = QStringLiteral("Brisklo");
@@ -29,7 +33,7 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
     ui->runHidden->setChecked(settings.runHidden());
     ui->SilentAutoCleanup->setChecked(settings.silentAutoCleanup());
 
-    rules = ReadCleanupRules();
+    rules = ReadCleanupRules(&unreadableRules);
     ui->rulesList->addItems(rules);
     ui->rulesList->setCurrentRow(0);
     OnSelectionChanged();
@@ -37,10 +41,65 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
 
 QString wndOptions::askForRule(const QString &title, const QString &text)
 {
-    bool confirmed = false;
-    const QString rule =
-        QInputDialog::getText(this, title, tr("Rule:"), QLineEdit::Normal, text, &confirmed);
-    return confirmed ? rule : QString();
+    QString rule = text;
+    for (;;) {
+        bool confirmed = false;
+        rule = QInputDialog::getText(this, title, tr("Rule:"), QLineEdit::Normal, rule, &confirmed);
+        if (!confirmed || rule.isEmpty())
+            return {};
+        const QString problem = CleanupRules::problemWith(rule);
+        if (!problem.isEmpty()) {
+            tell(QMessageBox::Warning,
+                 tr("The rule \"%1\" can never match a name: %2.").arg(rule, problem));
+            continue;
+        }
+        if (!CleanupRules::matchesEveryName(rule))
+            return rule;
+        QMessageBox question(QMessageBox::Question, tr("Brisklo"),
+                             tr("The rule \"%1\" matches every name: a cleanup with it removes "
+                                "everything on the drive or in the folder.\n\nUse it anyway?")
+                                 .arg(rule),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() == QMessageBox::Yes)
+            return rule;
+    }
+}
+
+void wndOptions::tell(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, tr("Brisklo"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void wndOptions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!toldAboutStoredRules) {
+        toldAboutStoredRules = true;
+        // After the dialog is up, so that the message stands in front of it.
+        QTimer::singleShot(0, this, &wndOptions::tellAboutStoredRules);
+    }
+}
+
+void wndOptions::tellAboutStoredRules()
+{
+    if (!unreadableRules.isEmpty()) {
+        tell(QMessageBox::Warning,
+             tr("The stored cleanup rules could not be read (%1), so a cleanup uses the default "
+                "rules, which are shown here. Save stores the rules shown.")
+                 .arg(unreadableRules));
+        return;
+    }
+    const bool noneUsable = std::none_of(rules.cbegin(), rules.cend(), [](const QString &rule) {
+        return CleanupRules::problemWith(rule).isEmpty();
+    });
+    if (noneUsable)
+        tell(QMessageBox::Warning,
+             tr("None of the stored cleanup rules can ever match a name, so a cleanup removes "
+                "nothing. Modify them, or remove them all to use the default rules."));
 }
 
 wndOptions::~wndOptions() = default;
@@ -78,6 +137,11 @@ void wndOptions::OnRemoveRule()
         ui->rulesList->takeItem(ui->rulesList->currentRow()));
     rules.removeOne(item->text());
     OnSelectionChanged();
+    if (rules.isEmpty())
+        tell(QMessageBox::Information,
+             tr("With no rules of its own, Brisklo cleans with its six default rules: %1. "
+                "Saving the empty list brings them back.")
+                 .arg(DefaultCleanupRules().join(QLatin1String(", "))));
 }
 
 void wndOptions::OnSelectionChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QStringList>
 #include <memory>
 
@@ -25,9 +26,22 @@ private slots:
     void OnSelectionChanged();
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    // Asks for a rule; an empty text or Cancel gives an empty string.
+    // Asks for a rule until the user gives a usable one or cancels: a rule that can never match
+    // is refused with its reason, and one that matches every name needs the user's yes. An
+    // empty text or Cancel gives an empty string.
     QString askForRule(const QString &title, const QString &text);
+    // Says what is wrong with the stored rules, once per opening.
+    void tellAboutStoredRules();
+    // A message in plain text: rules and paths are the user's text, not markup.
+    void tell(QMessageBox::Icon icon, const QString &text);
+
+    // Why the stored rules could not be read; they show as the defaults then.
+    QString unreadableRules;
+    bool toldAboutStoredRules = false;
 
     std::unique_ptr<Ui::wndOptions> ui;
     // The rules in saved order. It holds the same rules as "rulesList", but a modify or remove

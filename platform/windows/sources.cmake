@@ -14,5 +14,5 @@ set(PLATFORM_SOURCES
     windows/WideText.cpp
 )
 # The device monitor keeps a hidden window of its own (Qt GUI); the Run key is in advapi32,
-# the walk's relative opens in ntdll.
-set(PLATFORM_LIBRARIES Qt6::Gui advapi32 user32 ntdll)
+# the walk's relative opens in ntdll, the wide command line in shell32.
+set(PLATFORM_LIBRARIES Qt6::Gui advapi32 user32 ntdll shell32)

@@ -97,7 +97,7 @@ private slots:
     {
         const CommandRun run = brisklo({folder()});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, QString("Target path: %1/\n"
+        QCOMPARE(run.out, QString("Target path: %1\n"
                                   "Total files removed: 3\n"
                                   "Total folders removed: 2\n"
                                   "Total space freed: 1.50 Kb\n")
@@ -153,7 +153,7 @@ private slots:
         const QJsonArray targets = QJsonDocument::fromJson(run.out.toUtf8()).array();
         QCOMPARE(targets.size(), 2);
         const QJsonObject first = targets.at(0).toObject();
-        QCOMPARE(first.value("targetPath").toString(), folder() + '/');
+        QCOMPARE(first.value("targetPath").toString(), folder());
         QCOMPARE(first.value("deviceInfo").toString(), QString("Folder"));
         QCOMPARE(first.value("volumeLabel").toString(), QString());
         QCOMPARE(first.value("isDrive").toBool(true), false);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains(missing));
         QVERIFY(run.err.contains(path("Docs/notes.txt")));
-        QVERIFY(run.out.startsWith("Target path: " + folder() + "/\n"));
+        QVERIFY(run.out.startsWith("Target path: " + folder() + "\n"));
         QVERIFY(!QFile::exists(path(".Trashes")));
     }
 
@@ -261,7 +261,7 @@ private slots:
         const CommandRun run = briskloInShell(tree->path(), "--list \"$(printf 'p\\377')\"");
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("p\\xff/.DS_Store\n"));
-        QVERIFY(run.out.contains("Target path: p\\xff/\n"));
+        QVERIFY(run.out.contains("Target path: p\\xff\n"));
         QVERIFY(runShell(tree->path(), "test ! -e \"$(printf 'p\\377/.DS_Store')\" && "
                                        "test -e \"$(printf 'p\\357\\277\\275/.DS_Store')\""));
     }
@@ -516,6 +516,253 @@ private slots:
         const QString usage = exitCode == 0 ? run.out : run.err;
         QVERIFY(usage.contains("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]..."));
         QVERIFY(QFile::exists(path(".Trashes")));
+    }
+
+    // Stored rules narrowed to ".DS_Store" that cannot be read must not turn into the defaults:
+    // only a missing file means them.
+    void storedRulesThatCannotBeReadAreRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("mode 600, another owner") << "chmod 600 \"$0\""
+                                                 << "Permission denied";
+        QTest::newRow("a folder in its place") << "rm \"$0\" && mkdir \"$0\""
+                                               << "it is a folder";
+        QTest::newRow("random bytes") << "head -c 4096 /dev/urandom >\"$0\""
+                                      << "the file is damaged";
+        QTest::newRow("cut off mid-entry")
+            << "printf '[rules]\\n1\\\\rule=.DS_Store\\n2\\\\ru' >\"$0\""
+            << "the file is damaged";
+        QTest::newRow("cut off after an entry")
+            << "printf '[rules]\\n1\\\\rule=.DS_Store\\n' >\"$0\""
+            << "the rule list is cut off";
+    }
+
+    void storedRulesThatCannotBeReadAreRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        if (geteuid() != 0)
+            QSKIP("running as another user needs root");
+        makeFile(path("Thumbs.db"), 1);
+        makeFile(path("._x"), 1);
+        const QString settingsFile = AppSettings().fileName();
+        {
+            AppSettings settings;
+            WriteCleanupRules(settings, {".DS_Store"});
+        }
+        QVERIFY(runCommand("sh", {"-c", damage, settingsFile}).exitCode == 0);
+        // The other user reaches the file and the target; only the file's own mode stops it.
+        for (const QString &folder :
+             {env->home(), env->configHome(), QFileInfo(settingsFile).path(), tree->path()})
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther |
+                                                      QFile::ReadOther));
+        const CommandRun run =
+            runCommand("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                   BRISKLO_CLEAN_PATH, "--list", folder()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, "brisklo-clean: cannot read the stored rules in '" + settingsFile +
+                              "': " + reason +
+                              " (give the rules with --rule, or mend or remove the file)\n");
+        QCOMPARE(run.out, QString());
+        for (const char *kept : {"Thumbs.db", "._x", "Docs/.DS_Store"})
+            QVERIFY2(QFile::exists(path(kept)), kept);
+        QVERIFY(runCommand("rm", {"-rf", settingsFile}).exitCode == 0);
+    }
+
+    void pathIsOpenedExactlyAsGiven_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("empty, not the root")
+            << QStringList({"-n", "--no-preserve-root", ""})
+            << "brisklo-clean: cannot clean '': No such file or directory\n";
+        QTest::newRow("empty, no root refusal")
+            << QStringList({"-n", ""})
+            << "brisklo-clean: cannot clean '': No such file or directory\n";
+        QTest::newRow("a file, no separator added")
+            << QStringList({"notes.txt"})
+            << "brisklo-clean: cannot clean 'notes.txt': Not a directory\n";
+    }
+
+    void pathIsOpenedExactlyAsGiven()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        QString script;
+        for (const QString &argument : arguments)
+            script += " '" + argument + "'";
+        const CommandRun run = briskloInShell(path("Docs"), script);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.out, QString());
+    }
+
+    // Undecodable bytes are characters of their own: equal only to themselves, never to
+    // U+FFFD or to another undecodable byte.
+    void ruleThatIsNotUtf8MatchesItsOwnBytes()
+    {
+        QVERIFY(runShell(folder(), "touch \"$(printf 'caf\\351')\" \"$(printf 'CAF\\351')\" "
+                                   "\"$(printf 'caf\\377')\" \"$(printf 'caf\\357\\277\\275')\" "
+                                   "\"$(printf 'caf\\303\\251')\""));
+        const CommandRun run = briskloInShell(folder(), "--list -r \"$(printf 'caf\\351')\" .");
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines = run.out.split('\n').mid(0, 2);
+        std::sort(lines.begin(), lines.end());
+        QCOMPARE(lines, QStringList({"./CAF\\xe9", "./caf\\xe9"}));
+        QVERIFY(run.out.contains("Total files removed: 2\n"));
+        QVERIFY(runShell(folder(), "test -e \"$(printf 'caf\\377')\" && "
+                                   "test -e \"$(printf 'caf\\357\\277\\275')\" && "
+                                   "test -e \"$(printf 'caf\\303\\251')\""));
+    }
+
+    void ruleMatchingEveryNameNeedsForceRule_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("star") << "*";
+        QTest::newRow("one or more") << "?*";
+        QTest::newRow("stars") << "**";
+    }
+
+    void ruleMatchingEveryNameNeedsForceRule()
+    {
+        QFETCH(QString, rule);
+        const CommandRun refused = brisklo({"-r", rule, folder()});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.err.startsWith("brisklo-clean: rule '" + rule + "' matches every name"));
+        QVERIFY(refused.err.contains("--force-rule"));
+        QVERIFY(QFile::exists(path("Docs/notes.txt")));
+        {
+            AppSettings settings;
+            WriteCleanupRules(settings, {rule});
+        }
+        QCOMPARE(brisklo({folder()}).exitCode, 2);
+        QVERIFY(QFile::exists(path("Docs/notes.txt")));
+
+        const CommandRun forced = brisklo({"--force-rule", folder()});
+        QCOMPARE(forced.exitCode, 0);
+        QVERIFY(QDir(folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                       QDir::NoDotAndDotDot));
+    }
+
+    // A file named "-r*" makes the shell's "*" read as a rule; that rule is refused.
+    void fileNamedLikeARuleIsNoRule()
+    {
+        makeFile(path("-r*"), 1);
+        QVERIFY(!briskloInShell(folder(), "-n --list *").err.isEmpty());
+        QCOMPARE(briskloInShell(folder(), "-n --list *").exitCode, 2);
+        const CommandRun safe = briskloInShell(folder(), "-n --list -- ./*");
+        QVERIFY(safe.out.contains("./Docs/.DS_Store\n"));
+        QCOMPARE(safe.err, "brisklo-clean: cannot clean './-r*': Not a directory\n");
+    }
+
+    void noUsableStoredRuleIsAnError()
+    {
+        {
+            AppSettings settings;
+            WriteCleanupRules(settings, {"[", "a/b"});
+        }
+        const CommandRun run = brisklo({folder()});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.endsWith("brisklo-clean: no usable rule: nothing would be removed\n"));
+        QCOMPARE(run.out, QString());
+    }
+
+    void writeErrorsOnStandardOutputAreTold_data()
+    {
+        QTest::addColumn<QString>("redirection");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("removes");
+        QTest::addColumn<QString>("reason");
+        const QString full = "No space left on device";
+        QTest::newRow("full, list") << ">/dev/full"
+                                    << "--list" << true << full;
+        QTest::newRow("full, figures") << ">/dev/full"
+                                       << "" << true << full;
+        QTest::newRow("full, null") << ">/dev/full"
+                                    << "-0" << true << full;
+        QTest::newRow("full, json") << ">/dev/full"
+                                    << "--json" << true << full;
+        // Refused before anything is opened, which could take the descriptor.
+        QTest::newRow("closed") << ">&-"
+                                << "--list" << false << "standard output is closed";
+        // A pipe whose only reader is gone before anything is written, SIGPIPE ignored.
+        QTest::newRow("pipe without reader") << ">&4 4>&-"
+                                             << "--list" << true << "Broken pipe";
+    }
+
+    void writeErrorsOnStandardOutputAreTold()
+    {
+        QFETCH(QString, redirection);
+        QFETCH(QString, arguments);
+        QFETCH(bool, removes);
+        QFETCH(QString, reason);
+        const QString pipe = tree->filePath("pipe");
+        const QString script =
+            "mkfifo \"$2\" && exec 3<>\"$2\" 4>\"$2\" 3<&- && trap '' PIPE && exec \"$0\" " +
+            arguments + " \"$1\" " + redirection;
+        const CommandRun run = runCommand("sh", {"-c", script, BRISKLO_CLEAN_PATH, folder(), pipe});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith("brisklo-clean: write error: " + reason + "\n"),
+                 qPrintable(run.err));
+        QCOMPARE(QFile::exists(path("Docs/.DS_Store")), !removes);
+    }
+
+    // Every PATH has its object, with its errors, also when it could not be opened or was
+    // refused; and its list of removed paths with --list.
+    void jsonHasAnObjectForEveryPath()
+    {
+        const QString missing = tree->filePath("missing");
+        const CommandRun run = brisklo({"-n", "--json", "--list", missing, folder(), "/"});
+        QCOMPARE(run.exitCode, 1);
+        const QJsonArray targets = QJsonDocument::fromJson(run.rawOut).array();
+        QCOMPARE(targets.size(), 3);
+        const auto errorsOf = [&](int i) {
+            return targets.at(i).toObject().value("errors").toArray();
+        };
+        QCOMPARE(errorsOf(0), QJsonArray({QJsonObject{{"path", missing},
+                                                      {"error", "No such file or directory"}}}));
+        QCOMPARE(errorsOf(1), QJsonArray());
+        QCOMPARE(targets.at(1).toObject().value("removed").toArray().size(), 5);
+        QCOMPARE(errorsOf(2).size(), 1);
+        QCOMPARE(errorsOf(2).at(0).toObject().value("path").toString(), QString("/"));
+        QVERIFY(
+            errorsOf(2).at(0).toObject().value("error").toString().contains("--no-preserve-root"));
+        for (const int i : {0, 2}) {
+            QCOMPARE(targets.at(i).toObject().value("filesRemoved").toInteger(-1), 0);
+            QCOMPARE(targets.at(i).toObject().value("removed").toArray(), QJsonArray());
+        }
+    }
+
+    // Invisible and reordering characters are escaped like controls, so that no name prints
+    // like another or turns a line around.
+    void invisibleCharactersAreEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("byte-order mark") << QByteArray("._a\xef\xbb\xbf") << "._a\\xef\\xbb\\xbf";
+        QTest::newRow("right-to-left override")
+            << QByteArray("._\xe2\x80\xaetxt.exe") << "._\\xe2\\x80\\xaetxt.exe";
+        QTest::newRow("line separator") << QByteArray("._\xe2\x80\xa8") << "._\\xe2\\x80\\xa8";
+        QTest::newRow("paragraph separator") << QByteArray("._\xe2\x80\xa9") << "._\\xe2\\x80\\xa9";
+        QTest::newRow("zero width space") << QByteArray("._\xe2\x80\x8b") << "._\\xe2\\x80\\x8b";
+        QTest::newRow("isolate") << QByteArray("._\xe2\x81\xa6") << "._\\xe2\\x81\\xa6";
+        QTest::newRow("visible text stays")
+            << QByteArray("._caf\xc3\xa9") << QString::fromUtf8("._café");
+    }
+
+    void invisibleCharactersAreEscaped()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, printed);
+        const QString empty = tree->filePath("empty");
+        QVERIFY(QDir().mkpath(empty));
+        QFile file(QFile::decodeName(QFile::encodeName(empty) + '/' + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const CommandRun run = brisklo({"-n", "--list", "-r", "._*", empty});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.section('\n', 0, 0), empty + '/' + printed);
     }
 
     void versionIsPrintedAndNothingIsCleaned()

@@ -168,7 +168,7 @@ private slots:
         const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonObject target = document.array().at(0).toObject();
-        QCOMPARE(target.value("targetPath").toString(), printed(folder() + '/'));
+        QCOMPARE(target.value("targetPath").toString(), printed(folder()));
         QCOMPARE(target.value("filesRemoved").toInteger(-1), 3);
         QCOMPARE(target.value("foldersRemoved").toInteger(-1), 2);
         QCOMPARE(target.value("spaceFreed").toInteger(-1), 1536);

@@ -1,4 +1,5 @@
 #include "cleanup/RuleMatcher.h"
+#include "config/CleanupRules.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -120,15 +121,95 @@ private slots:
         QVERIFY(matcher.matches(QStringLiteral("Thumbs.db")));
         QVERIFY(matcher.matches(QStringLiteral("._a")));
         QVERIFY(!matcher.matches(QStringLiteral("a")));
-        QVERIFY(!RuleMatcher({}).matches(QStringLiteral("a")));
+        QVERIFY(!RuleMatcher(QStringList()).matches(QStringLiteral("a")));
     }
 
-    void nameThatIsNotUtf8MatchesByItsDecodedForm()
+    // A byte that is not part of valid UTF-8 is a character of its own, in a rule and in a name:
+    // equal only to the same byte, never to U+FFFD or to another byte.
+    void bytesThatAreNotTextMatchOnlyThemselves_data()
     {
-        const QByteArray name("\xff.ds_store");
-        QVERIFY(RuleMatcher({"?.ds_store"}).matches(name.constData(), std::size_t(name.size())));
-        QVERIFY(RuleMatcher({"*store"}).matches(name.constData(), std::size_t(name.size())));
-        QVERIFY(!RuleMatcher({".ds_store"}).matches(name.constData(), std::size_t(name.size())));
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("matched");
+        QTest::newRow("same byte") << QByteArray("caf\xe9") << QByteArray("caf\xe9") << true;
+        QTest::newRow("letters in any case")
+            << QByteArray("caf\xe9") << QByteArray("CAF\xe9") << true;
+        QTest::newRow("another byte") << QByteArray("caf\xe9") << QByteArray("caf\xff") << false;
+        QTest::newRow("replacement character")
+            << QByteArray("caf\xe9") << QByteArray("caf\xef\xbf\xbd") << false;
+        QTest::newRow("the text it looks like")
+            << QByteArray("caf\xe9") << QByteArray("caf\xc3\xa9") << false;
+        QTest::newRow("replacement character in the rule")
+            << QByteArray("caf\xef\xbf\xbd") << QByteArray("caf\xe9") << false;
+        QTest::newRow("overlong form is no letter")
+            << QByteArray("\xc1\x81") << QByteArray("a") << false;
+        QTest::newRow("overlong form is itself")
+            << QByteArray("\xc1\x81") << QByteArray("\xc1\x81") << true;
+        QTest::newRow("question takes one byte")
+            << QByteArray("?.ds_store") << QByteArray("\xff.ds_store") << true;
+        QTest::newRow("star takes bytes")
+            << QByteArray("*store") << QByteArray("\xfe\xff.ds_store") << true;
+        QTest::newRow("star before a byte")
+            << QByteArray("*\xe9") << QByteArray("x\xe9y\xe9") << true;
+        QTest::newRow("negated set takes a byte")
+            << QByteArray("[!a]x") << QByteArray("\xe9x") << true;
+        QTest::newRow("set holds text only")
+            << QByteArray("[a-z]x") << QByteArray("\xe9x") << false;
+        QTest::newRow("text rule, byte in name")
+            << QByteArray("\xc3\xa9*") << QByteArray("\xe9x") << false;
+    }
+
+    void bytesThatAreNotTextMatchOnlyThemselves()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, matched);
+        QCOMPARE(RuleMatcher::problemWith(rule), QString());
+        const RuleMatcher matcher = RuleMatcher::fromBytes({rule});
+        QCOMPARE(matcher.matches(name.constData(), std::size_t(name.size())), matched);
+    }
+
+    void ruleProblemsGivenAsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("byte in a set")
+            << QByteArray("[a\xe9]") << "a byte that is not text may not stand inside brackets";
+        QTest::newRow("empty") << QByteArray() << "an empty rule matches no name";
+        QTest::newRow("slash") << QByteArray("\xe9/x")
+                               << "a name never holds \"/\"; rules match names only";
+        QTest::newRow("open set") << QByteArray("\xe9[") << "not a valid pattern";
+    }
+
+    void ruleProblemsGivenAsBytes()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QString, problem);
+        QCOMPARE(RuleMatcher::problemWith(rule), problem);
+        const RuleMatcher matcher = RuleMatcher::fromBytes({rule});
+        const QByteArray name = "a\xe9";
+        QVERIFY(!matcher.matches(name.constData(), std::size_t(name.size())));
+    }
+
+    void matchesEveryName_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("everyName");
+        QTest::newRow("star") << "*" << true;
+        QTest::newRow("stars") << "**" << true;
+        QTest::newRow("one or more") << "?*" << true;
+        QTest::newRow("around") << "*?*" << true;
+        QTest::newRow("two or more") << "??*" << false;
+        QTest::newRow("one") << "?" << false;
+        QTest::newRow("prefix") << "._*" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void matchesEveryName()
+    {
+        QFETCH(QString, rule);
+        QFETCH(bool, everyName);
+        QCOMPARE(CleanupRules::matchesEveryName(rule), everyName);
     }
 
     // Random rules and names from an alphabet rich in the characters that give trouble:

@@ -54,6 +54,59 @@ private slots:
         QCOMPARE(ReadCleanupRules(), QStringList({"a", "b"}));
     }
 
+    // Stored rules that cannot be read read as the defaults, as the program has always done,
+    // and the reader learns why; only a missing file is no problem.
+    void unreadableStoreReadsDefaultsAndSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: a folder in the file's place
+        QTest::addColumn<QString>("why");
+        QByteArray randomBytes(4096, '\0');
+        QRandomGenerator(16).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), 1024);
+        QTest::newRow("folder") << QByteArray() << "it is a folder";
+        QTest::newRow("random bytes") << randomBytes << "the file is damaged";
+        QTest::newRow("cut off mid-line")
+            << QByteArray("[rules]\n1\\rule=.DS_Store\n2\\rule=._") << "the file is damaged";
+        QTest::newRow("cut off before the size")
+            << QByteArray("[rules]\n1\\rule=.DS_Store\n2\\rule=._x\n")
+            << "the rule list is cut off";
+        QTest::newRow("sound") << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=1\n") << QString();
+    }
+
+    void unreadableStoreReadsDefaultsAndSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        const QString file = AppSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile::remove(file);
+        if (content.isNull()) {
+            QVERIFY(QDir().mkdir(file));
+        } else {
+            QFile stored(file);
+            QVERIFY(stored.open(QIODevice::WriteOnly));
+            stored.write(content);
+        }
+        QString problem = QStringLiteral("not set");
+        const QStringList rules = ReadCleanupRules(&problem);
+        if (why.isEmpty()) {
+            QCOMPARE(problem, QString());
+            QCOMPARE(rules, QStringList({".DS_Store"}));
+        } else {
+            QCOMPARE(problem, "cannot read the stored rules in '" + file + "': " + why);
+            QCOMPARE(rules, DefaultCleanupRules());
+        }
+        QDir(file).removeRecursively();
+        QFile::remove(file);
+    }
+
+    void missingStoreIsNoProblem()
+    {
+        QFile::remove(AppSettings().fileName());
+        QString problem = QStringLiteral("not set");
+        QCOMPARE(ReadCleanupRules(&problem), DefaultCleanupRules());
+        QCOMPARE(problem, QString());
+    }
+
     void emptyListStoresSizeZeroAndReadsDefaults()
     {
         {

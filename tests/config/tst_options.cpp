@@ -1,6 +1,7 @@
 #include "config/AppSettings.h"
 #include "config/wndOptions.h"
 #include "platform/StartupEntry.h"
+#include "tests/common/MessageBoxCatcher.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -23,6 +24,38 @@ void answerRule(const QString &text)
 void cancelRule()
 {
     whenModalOpens<QInputDialog>([](QInputDialog *dialog) { dialog->reject(); });
+}
+
+// Answers the rule dialogs that open next, in order: a text is confirmed, a null string
+// cancels. Returns the texts the dialogs opened with.
+std::shared_ptr<QStringList> answerRules(QStringList answers,
+                                         std::shared_ptr<QStringList> shown = nullptr)
+{
+    if (!shown)
+        shown = std::make_shared<QStringList>();
+    if (answers.isEmpty())
+        return shown;
+    const QString answer = answers.takeFirst();
+    whenModalOpens<QInputDialog>([answer, answers, shown](QInputDialog *dialog) {
+        shown->append(dialog->textValue());
+        if (answer.isNull()) {
+            dialog->reject();
+        } else {
+            dialog->setTextValue(answer);
+            dialog->accept();
+        }
+        answerRules(answers, shown);
+    });
+    return shown;
+}
+
+void writeSettingsFile(const QByteArray &content)
+{
+    const QString file = AppSettings().fileName();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stored.write(content);
 }
 
 QStringList listed(const wndOptions &options)
@@ -54,7 +87,11 @@ class tst_Options : public QObject
 
 private slots:
     void initTestCase() { env = std::make_unique<TestEnvironment>(); }
-    void init() { env->clearSettings(); }
+    void init()
+    {
+        env->clearSettings();
+        QFile::remove(AppSettings().fileName()); // a damaged one is not cleared
+    }
 
     void freshStoreShowsDefaults()
     {
@@ -133,9 +170,15 @@ private slots:
     void removingEveryRuleDisablesButtonsAndSavesEmptyList()
     {
         wndOptions options;
+        const MessageBoxCatcher catcher;
         for (int i = 0; i < 6; ++i)
             button(options, "btnRemove")->click();
         QCOMPARE(rules(options)->count(), 0);
+        // Only emptying the list is told: the defaults come back.
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.first().icon, QMessageBox::Information);
+        QVERIFY(catcher.boxes.first().text.contains("default rules: .Spotlight-V100, .Trashes, "
+                                                    ".fseventsd, ._*, thumbs.db, .ds_store."));
         QVERIFY(!button(options, "btnModify")->isEnabled());
         QVERIFY(!button(options, "btnRemove")->isEnabled());
 
@@ -150,6 +193,7 @@ private slots:
     {
         {
             wndOptions options;
+            const MessageBoxCatcher catcher;
             for (int i = 0; i < 6; ++i)
                 button(options, "btnRemove")->click();
             button(options, "okButton")->click();
@@ -157,6 +201,95 @@ private slots:
         QCOMPARE(AppSettings().value("rules/size").toInt(), 0);
         wndOptions reopened;
         QCOMPARE(listed(reopened), DefaultCleanupRules());
+    }
+
+    void ruleThatCanNeverMatchIsRefusedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("open set added") << "["
+                                        << "not a valid pattern" << QByteArray("btnAdd");
+        QTest::newRow("reversed range modified")
+            << "[z-a]"
+            << "not a valid pattern" << QByteArray("btnModify");
+        QTest::newRow("path added") << "a/b"
+                                    << "a name never holds \"/\"" << QByteArray("btnAdd");
+    }
+
+    // The user is told why, and asked again with the rule as typed, to mend it or cancel.
+    void ruleThatCanNeverMatchIsRefusedWithItsReason()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, command);
+        wndOptions options;
+        const MessageBoxCatcher catcher;
+        const auto shown = answerRules({rule, "._[!x]*"});
+        button(options, command.constData())->click();
+        QCOMPARE(*shown, QStringList({command == "btnAdd" ? "" : ".Spotlight-V100", rule}));
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.first().icon, QMessageBox::Warning);
+        QCOMPARE(catcher.boxes.first().textFormat, Qt::PlainText);
+        QVERIFY2(catcher.boxes.first().text.startsWith("The rule \"" + rule +
+                                                       "\" can never match a name: " + reason),
+                 qPrintable(catcher.boxes.first().text));
+        QVERIFY(listed(options).contains("._[!x]*"));
+        QVERIFY(!listed(options).contains(rule));
+
+        answerRules({rule, QString()});
+        button(options, command.constData())->click();
+        QVERIFY(!listed(options).contains(rule));
+        button(options, "okButton")->click();
+        QVERIFY(!ReadCleanupRules().contains(rule));
+    }
+
+    void ruleMatchingEveryNameNeedsTheUsersYes()
+    {
+        wndOptions options;
+        answerRules({"*", QString()});
+        whenModalOpens<QMessageBox>([](QMessageBox *question) {
+            QVERIFY(question->text().contains("matches every name"));
+            question->button(QMessageBox::No)->click();
+        });
+        button(options, "btnAdd")->click();
+        QCOMPARE(listed(options).size(), 6);
+
+        answerRules({"?*"});
+        whenModalOpens<QMessageBox>(
+            [](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
+        button(options, "btnAdd")->click();
+        QCOMPARE(listed(options).last(), QString("?*"));
+    }
+
+    void storedRulesThatCannotBeUsedAreToldOnOpening_data()
+    {
+        QTest::addColumn<QByteArray>("settingsFile");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("shown");
+        QByteArray randomBytes(4096, '\0');
+        QRandomGenerator(14).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), 1024);
+        QTest::newRow("random bytes")
+            << randomBytes << "could not be read" << DefaultCleanupRules();
+        QTest::newRow("cut off mid-entry") << QByteArray("[rules]\n1\\rule=.DS_Store\n2\\ru")
+                                           << "could not be read" << DefaultCleanupRules();
+        QTest::newRow("none usable")
+            << QByteArray("[rules]\n1\\rule=[\n2\\rule=a/b\nsize=2\n")
+            << "None of the stored cleanup rules can ever match" << QStringList({"[", "a/b"});
+    }
+
+    void storedRulesThatCannotBeUsedAreToldOnOpening()
+    {
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(QString, told);
+        QFETCH(QStringList, shown);
+        writeSettingsFile(settingsFile);
+        const MessageBoxCatcher catcher;
+        wndOptions options;
+        QCOMPARE(listed(options), shown);
+        options.show();
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QVERIFY2(catcher.boxes.first().text.contains(told), qPrintable(catcher.boxes.first().text));
     }
 
     void startupBoxFollowsTheAutostartEntry()
