@@ -188,7 +188,7 @@ void wndBrisklo::OnCleanupAllDrives()
     enumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
         progress.targets.append(
-            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description().trimmed()));
+            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
     if (progress.targets.isEmpty()) {
         QMessageBox warning(QMessageBox::Warning, tr("Warning"),
                             tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,
@@ -237,7 +237,7 @@ void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
 {
     wndProgress progress(this);
     progress.targets.append(
-        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.fullDescription()));
+        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
     if (progress.StartCleanup(AppSettings().silentAutoCleanup()) != 1)
         return;
     wndResults results(this);

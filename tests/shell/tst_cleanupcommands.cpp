@@ -13,7 +13,10 @@
 
 namespace {
 
-const QByteArray GenericStick = SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07");
+// An INQUIRY answer longer than 36 bytes: the vendor-specific area holds a serial number,
+// which no device description shows.
+const QByteArray GenericStick =
+    SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07", "1230915113172");
 
 void writeFile(const QString &path)
 {
@@ -132,8 +135,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
         QVERIFY(shown.first().isDrive);
         QCOMPARE(shown.first().volumeLabel, QString("STICK"));
-        // Untrimmed: the fields keep their filler blanks.
-        QCOMPARE(shown.first().deviceInfo, QString("Generic  8.07 Flash Disk      "));
+        // The same description as every other command gives the drive.
+        QCOMPARE(shown.first().deviceInfo, QString("Generic  8.07 Flash Disk"));
         QCOMPARE(shown.first().filesRemoved, 1);
         QVERIFY(cleaned(sticks->mountPoint("stick")));
     }
