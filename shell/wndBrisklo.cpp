@@ -41,7 +41,7 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
 
     // The drives present at start are only recorded; later arrivals may be cleaned.
     connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, this,
-            [this] { UpdateDriveList(true); });
+            &wndBrisklo::OnDrivesMayHaveChanged);
     UpdateDriveList(false);
 
     AppSettings settings;
@@ -163,8 +163,26 @@ void wndBrisklo::runAndReport(wndProgress &progress)
     results.ShowReport();
 }
 
+bool wndBrisklo::waitsForSilentCleanup(Command command)
+{
+    if (!silentCleanupRunning)
+        return false;
+    if (!waitingCommands.contains(command))
+        waitingCommands.append(command);
+    return true;
+}
+
+void wndBrisklo::runWaitingCommands()
+{
+    // Each command checks again: one of them may start a silent cleanup of its own.
+    for (const Command command : std::exchange(waitingCommands, {}))
+        (this->*command)();
+}
+
 void wndBrisklo::OnCleanupDrive()
 {
+    if (waitsForSilentCleanup(&wndBrisklo::OnCleanupDrive))
+        return;
     wndRefreshDrive picker(this);
     if (picker.exec() != QDialog::Accepted)
         return;
@@ -176,6 +194,8 @@ void wndBrisklo::OnCleanupDrive()
 
 void wndBrisklo::OnCleanupAllDrives()
 {
+    if (waitsForSilentCleanup(&wndBrisklo::OnCleanupAllDrives))
+        return;
     wndProgress progress(this);
     DriveEnumerator enumerator;
     const QMessageBox::StandardButton answer =
@@ -201,6 +221,8 @@ void wndBrisklo::OnCleanupAllDrives()
 
 void wndBrisklo::OnCustomCleanup()
 {
+    if (waitsForSilentCleanup(&wndBrisklo::OnCustomCleanup))
+        return;
     AppSettings settings;
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
@@ -212,6 +234,15 @@ void wndBrisklo::OnCustomCleanup()
     progress.targets.append(
         CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder")));
     runAndReport(progress);
+}
+
+void wndBrisklo::OnDrivesMayHaveChanged()
+{
+    // As when the wait froze the program: a drive connected meanwhile is found by the first
+    // comparison after the silent cleanup.
+    if (waitsForSilentCleanup(&wndBrisklo::OnDrivesMayHaveChanged))
+        return;
+    UpdateDriveList(true);
 }
 
 void wndBrisklo::UpdateDriveList(bool autoCleanup)
@@ -238,7 +269,16 @@ void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
     wndProgress progress(this);
     progress.targets.append(
         CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
-    if (progress.StartCleanup(AppSettings().silentAutoCleanup()) != 1)
+    const bool silent = AppSettings().silentAutoCleanup();
+    silentCleanupRunning = silent;
+    const int result = progress.StartCleanup(silent);
+    if (silent) {
+        silentCleanupRunning = false;
+        // Queued: this comparison first finishes, as it did before the commands were heard.
+        if (!waitingCommands.isEmpty())
+            QMetaObject::invokeMethod(this, &wndBrisklo::runWaitingCommands, Qt::QueuedConnection);
+    }
+    if (result != 1)
         return;
     wndResults results(this);
     results.targets = progress.targets;

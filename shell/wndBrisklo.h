@@ -44,8 +44,16 @@ private slots:
     void showUI();
     void closeToTray();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void OnDrivesMayHaveChanged();
 
 private:
+    using Command = void (wndBrisklo::*)();
+    // A silent cleanup keeps the program responsive, but no other cleanup starts while it
+    // runs: a command or drive comparison asked for meanwhile is put off (true) and runs when
+    // the silent cleanup has ended, in the order asked, once however often it was asked.
+    bool waitsForSilentCleanup(Command command);
+    void runWaitingCommands();
+
     // Compares the USB drives connected now with those seen before: new ones are recorded and,
     // when autoCleanup is set and the options say so, cleaned; vanished ones are forgotten.
     void UpdateDriveList(bool autoCleanup);
@@ -65,6 +73,8 @@ private:
     std::unique_ptr<Ui::wndBriskloClass> ui;
     UpdateClient updateClient;
     QStringList knownDrives; // mount points of the USB drives already seen
+    bool silentCleanupRunning = false;
+    QList<Command> waitingCommands;
     DeviceMonitor deviceMonitor;
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
