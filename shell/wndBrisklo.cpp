@@ -38,6 +38,8 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
 
     createTray();
     connect(trayIcon, &QSystemTrayIcon::activated, this, &wndBrisklo::iconActivated);
+    // Nothing shows our icon any more: show the window, as when there is no tray at start.
+    connect(&notificationArea, &NotificationArea::gone, this, &wndBrisklo::showUI);
 
     // The drives present at start are only recorded; later arrivals may be cleaned.
     connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, this,
@@ -109,7 +111,8 @@ void wndBrisklo::createTray()
 
 bool wndBrisklo::canHideToTray() const
 {
-    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable() &&
+           !notificationArea.isGone();
 }
 
 void wndBrisklo::hideToTray()
@@ -150,7 +153,9 @@ void wndBrisklo::closeToTray()
 
 void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::DoubleClick)
+    // A StatusNotifierItem host sends one click (Activate) where an XEmbed tray sends two.
+    if (reason == QSystemTrayIcon::DoubleClick ||
+        (reason == QSystemTrayIcon::Trigger && notificationArea.showsStatusNotifierItems()))
         setVisible(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/UpdateClient.h"
 #include "platform/DeviceMonitor.h"
+#include "platform/NotificationArea.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -76,6 +77,7 @@ private:
     bool silentCleanupRunning = false;
     QList<Command> waitingCommands;
     DeviceMonitor deviceMonitor;
+    NotificationArea notificationArea;
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QMenu *trayMenu = nullptr;
