@@ -135,6 +135,7 @@ void wndBrisklo::closeEvent(QCloseEvent *event)
 
 void wndBrisklo::shutdown()
 {
+    shuttingDown = true;
     trayIcon->hide();
     QApplication::setQuitOnLastWindowClosed(true);
     QCoreApplication::quit();
@@ -262,7 +263,8 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
         // Recorded before its cleanup, so a comparison nested in that cleanup's dialogs
         // does not clean it again.
         knownDrives.append(drive.drive);
-        if (autoCleanup && AppSettings().autoCleanup())
+        // A comparison that was cleaning when "&Shutdown" came starts no further cleanup.
+        if (autoCleanup && !shuttingDown && AppSettings().autoCleanup())
             cleanupNewDrive(drive);
     }
     // Forgotten once gone, so a drive mounted again counts as new.
@@ -275,7 +277,8 @@ void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
     progress.targets.append(
         CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
     const bool silent = AppSettings().silentAutoCleanup();
-    silentCleanupRunning = silent;
+    if (silent)
+        silentCleanupRunning = true;
     const int result = progress.StartCleanup(silent);
     if (silent) {
         silentCleanupRunning = false;

@@ -76,6 +76,7 @@ private:
     QStringList knownDrives; // mount points of the USB drives already seen
     bool silentCleanupRunning = false;
     QList<Command> waitingCommands;
+    bool shuttingDown = false;
     DeviceMonitor deviceMonitor;
     NotificationArea notificationArea;
     QAction *openAction = nullptr;
