@@ -26,6 +26,17 @@ void writeFile(const QString &path, qint64 size)
     QVERIFY(file.write(QByteArray(size, 'x')) == size);
 }
 
+// A big matched folder: root/.Trashes with `folders` sub-folders of empty files.
+void makeTrash(const QString &root, int folders, int filesPerFolder)
+{
+    for (int d = 0; d < folders; ++d) {
+        const QString folder = root + QString("/.Trashes/%1").arg(d);
+        QVERIFY(QDir().mkpath(folder));
+        for (int f = 0; f < filesPerFolder; ++f)
+            QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
+    }
+}
+
 qsizetype filesBelow(const QString &folder)
 {
     qsizetype count = 0;
@@ -185,12 +196,7 @@ private slots:
     void menuOpensDuringASilentCleanup()
     {
         const int folders = 60, filesPerFolder = 1000;
-        for (int d = 0; d < folders; ++d) {
-            const QString folder = path(QString("stick/.Trashes/%1").arg(d));
-            QVERIFY(QDir().mkpath(folder));
-            for (int f = 0; f < filesPerFolder; ++f)
-                QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
-        }
+        makeTrash(path("stick"), folders, filesPerFolder);
         wndProgress dialog;
         dialog.targets = {CleanupTarget(path("stick"), "Folder")};
         QMenu menu;
@@ -301,12 +307,7 @@ private slots:
     void destroyingAbortedDialogStopsTheWorker()
     {
         const int folders = 20, filesPerFolder = 1000;
-        for (int d = 0; d < folders; ++d) {
-            const QString folder = path(QString("big/.Trashes/%1").arg(d));
-            QVERIFY(QDir().mkpath(folder));
-            for (int f = 0; f < filesPerFolder; ++f)
-                QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
-        }
+        makeTrash(path("big"), folders, filesPerFolder);
         {
             wndProgress dialog;
             dialog.targets = {CleanupTarget(path("big"), "Folder"),
