@@ -2,6 +2,7 @@
 
 #include "ui_wndProgress.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTimer>
@@ -28,15 +29,25 @@ wndProgress::~wndProgress()
 int wndProgress::StartCleanup(bool silent)
 {
     thread.owner = this;
+    if (silent)
+        return runSilently();
     thread.start();
     progressValue = 0.0;
-    if (silent) {
-        while (!thread.isFinished())
-            QThread::msleep(100);
-        return Accepted;
-    }
     timer->start();
     return exec();
+}
+
+int wndProgress::runSilently()
+{
+    // Nothing is shown, but the program stays responsive: the GUI thread handles its events
+    // while it waits, however long the walk takes.
+    QEventLoop waitForTheEnd;
+    connect(&thread, &QThread::finished, &waitForTheEnd, &QEventLoop::quit);
+    thread.start();
+    waitForTheEnd.exec();
+    // Only the application's end leaves the wait early (quitting ends every event loop): the
+    // cleanup then stops as after an abort.
+    return thread.isFinished() ? Accepted : Rejected;
 }
 
 void wndProgress::showStatus(const QString &status)
@@ -51,6 +62,9 @@ void wndProgress::showStatus(const QString &status)
 void wndProgress::OnCleanupFinished()
 {
     ui->progressBar->setValue(100);
+    // The cleanup ran to its end while the user was being asked: nothing is left to abort.
+    if (abortQuestion)
+        abortQuestion->reject();
     accept();
 }
 
@@ -65,9 +79,14 @@ void wndProgress::reject()
     // Between the worker's end and OnCleanupFinished() there is nothing left to abort.
     if (!thread.isRunning())
         return;
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Brisklo"), tr("Are you sure you want to abort cleanup process?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer == QMessageBox::Yes)
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Brisklo"),
+                         tr("Are you sure you want to abort cleanup process?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    abortQuestion = &question;
+    const int answer = question.exec();
+    abortQuestion = nullptr;
+    // A Yes that comes after the work has ended aborts nothing: the cleanup is complete and
+    // its report follows.
+    if (answer == QMessageBox::Yes && thread.isRunning())
         QDialog::reject();
 }

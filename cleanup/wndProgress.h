@@ -7,6 +7,7 @@
 #include <QList>
 #include <memory>
 
+class QMessageBox;
 class QTimer;
 
 namespace Ui {
@@ -26,7 +27,8 @@ public:
     ~wndProgress() override;
 
     // Cleans targets; 1 when the cleanup ran to its end, 0 when the user aborted it. Silent:
-    // blocks the calling thread until the end without showing anything. Called once.
+    // returns at the end without showing anything, handling the thread's events meanwhile
+    // (0 when the application quits first). Called once.
     int StartCleanup(bool silent);
 
     // Shows a status text of the worker in "labelStatus": a long path gives way in the middle
@@ -38,12 +40,17 @@ public:
 public slots:
     void OnCleanupFinished();
     void OnProgressUpdate();
-    // Cancel, Escape and the close button: asks before aborting a running cleanup.
+    // Cancel, Escape and the close button: asks before aborting a running cleanup. When the
+    // cleanup ends while the question is open, the question goes away and the cleanup counts
+    // as complete.
     void reject() override;
 
 private:
+    int runSilently();
+
     myCleanupThread thread;
     std::unique_ptr<Ui::wndProgress> ui;
     QTimer *timer;
     double progressValue = 0.0;
+    QMessageBox *abortQuestion = nullptr; // while reject() asks
 };

@@ -2,12 +2,18 @@
 
 #include "config/WebAddresses.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 
 UpdateClient::UpdateClient(QObject *parent)
     : QObject(parent)
-{}
+{
+    deadline.setSingleShot(true);
+    deadline.setInterval(DefaultDeadline);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        fail(tr("The server did not answer in time."),
+             tr("No complete answer within %n second(s).", nullptr, deadline.interval() / 1000));
+    });
+}
 
 UpdateClient::~UpdateClient()
 {
@@ -18,6 +24,7 @@ void UpdateClient::requestVersion()
 {
     if (pending.isEmpty()) {
         failure.clear();
+        failureDetail.clear();
         answer.clear();
     }
     const QUrl url = VersionFileUrl();
@@ -29,24 +36,28 @@ void UpdateClient::requestVersion()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A server that accepts the connection and then stays silent must not keep the check open.
-    request.setTransferTimeout(answerTimeout);
 
     QNetworkReply *reply = manager.get(request);
     reply->setReadBufferSize(MaxAnswerSize + 1);
     pending.append(reply);
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    deadline.start();
 }
 
-void UpdateClient::setAnswerTimeout(int milliseconds)
+void UpdateClient::setDeadline(int milliseconds)
 {
-    answerTimeout = milliseconds;
+    deadline.setInterval(milliseconds);
 }
 
 QString UpdateClient::errorString() const
 {
     return failure;
+}
+
+QString UpdateClient::errorDetail() const
+{
+    return failureDetail;
 }
 
 QByteArray UpdateClient::readAll() const
@@ -57,21 +68,23 @@ QByteArray UpdateClient::readAll() const
 void UpdateClient::onReadyRead(QNetworkReply *reply)
 {
     if (reply->bytesAvailable() > MaxAnswerSize)
-        fail(problemWith(reply));
+        fail(problemWith(reply), {});
 }
 
 void UpdateClient::onFinished(QNetworkReply *reply)
 {
     const QString problem = problemWith(reply);
     if (!problem.isEmpty()) {
-        fail(problem);
+        fail(problem, reply->error() == QNetworkReply::NoError ? QString() : reply->errorString());
         return;
     }
     answer = reply->readAll();
     pending.removeOne(reply);
     reply->deleteLater();
-    if (pending.isEmpty())
+    if (pending.isEmpty()) {
+        deadline.stop();
         emit done(false);
+    }
 }
 
 QString UpdateClient::problemWith(QNetworkReply *reply) const
@@ -82,19 +95,46 @@ QString UpdateClient::problemWith(QNetworkReply *reply) const
     const int code = status.toInt();
     if (status.isValid() && (code < 200 || code > 299))
         return tr("The server answered with HTTP status %1 instead of the version file.").arg(code);
-    // Our own aborts are never reported (see abandonPending), so a cancel is the time-out's.
-    if (reply->error() == QNetworkReply::OperationCanceledError ||
-        reply->error() == QNetworkReply::TimeoutError)
-        return tr("The server did not answer in time.");
-    if (reply->error() != QNetworkReply::NoError || !status.isValid())
-        return reply->errorString();
+    if (reply->error() != QNetworkReply::NoError)
+        return plainWords(reply->error());
+    if (!status.isValid())
+        return tr("The server's answer was not understood.");
     return {};
 }
 
-void UpdateClient::fail(const QString &problem)
+QString UpdateClient::plainWords(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return tr("The update server could not be found. Is the computer connected to the "
+                  "Internet?");
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("The update server refused the connection. Please try again later.");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("The update server closed the connection before it answered. Please try "
+                  "again later.");
+    // Our own aborts are never reported (see abandonPending), so a cancel is a time-out.
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return tr("The server did not answer in time.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return tr("The network is not available. Is the computer connected to the Internet?");
+    default:
+        break;
+    }
+    if (error >= QNetworkReply::ProxyConnectionRefusedError &&
+        error <= QNetworkReply::ProxyTimeoutError)
+        return tr("The proxy server could not be used for the update check.");
+    return tr("The update check failed.");
+}
+
+void UpdateClient::fail(const QString &problem, const QString &detail)
 {
     failure = problem;
+    failureDetail = detail;
     answer.clear();
+    deadline.stop();
     abandonPending();
     emit done(true);
 }

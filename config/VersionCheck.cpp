@@ -4,22 +4,41 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QVersionNumber>
+
+#include <optional>
 
 namespace {
 const QString InstalledVersion = QStringLiteral("1.0");
 
-// The version file names the newest version: 8-bit text up to its first NUL, taken as it is.
-QString VersionNamed(const QByteArray &body)
+// The version file names the newest version as numbers joined by dots ("1.1", "2.0.3"), up
+// to its first NUL; white space around it is allowed. Anything else is not a version.
+std::optional<QString> VersionNamed(const QByteArray &body)
 {
+    static const QRegularExpression wellFormed(
+        QStringLiteral("\\A[0-9]{1,9}(\\.[0-9]{1,9}){0,3}\\z"));
     const qsizetype end = body.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? body : body.left(end));
+    const QString text = QString::fromLatin1(end < 0 ? body : body.left(end)).trimmed();
+    if (!wellFormed.match(text).hasMatch())
+        return std::nullopt;
+    return text;
 }
 
-void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &title, const QString &text)
+// Compared as numbers, so 1.10 is newer than 1.9 and 1.0.0 is 1.0.
+bool IsNewer(const QString &version)
+{
+    return QVersionNumber::compare(QVersionNumber::fromString(version).normalized(),
+                                   QVersionNumber::fromString(InstalledVersion).normalized()) > 0;
+}
+
+void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &title, const QString &text,
+             const QString &detail = {})
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-    // The text comes from the network: never let it be read as markup.
+    // The texts come from the network: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(detail);
     box.exec();
 }
 } // namespace
@@ -27,18 +46,22 @@ void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &title, const
 void ShowVersionAnswer(QWidget *owner, const UpdateClient &client, bool error)
 {
     const char *context = owner->metaObject()->className();
+    const QString warning = QCoreApplication::translate(context, "Warning");
     if (error) {
-        ShowBox(owner, QMessageBox::Warning, QCoreApplication::translate(context, "Warning"),
-                client.errorString());
+        ShowBox(owner, QMessageBox::Warning, warning, client.errorString(), client.errorDetail());
         return;
     }
-    const QString version = VersionNamed(client.readAll());
+    const std::optional<QString> version = VersionNamed(client.readAll());
+    if (!version) {
+        ShowBox(owner, QMessageBox::Warning, warning,
+                QCoreApplication::translate(context, "The server's answer was not understood."));
+        return;
+    }
     const QString title = QCoreApplication::translate(context, "New Version Check");
-    // Ordinal comparison of the texts, as the site has always named its versions.
-    if (QString::compare(version, InstalledVersion, Qt::CaseSensitive) > 0)
+    if (IsNewer(*version))
         ShowBox(owner, QMessageBox::Warning, title,
                 QString::asprintf("A new version is available for download: Brisklo v%ls",
-                                  qUtf16Printable(version)));
+                                  qUtf16Printable(*version)));
     else
         ShowBox(owner, QMessageBox::Information, title,
                 QCoreApplication::translate(context, "Installed version is the most current one"));

@@ -34,7 +34,8 @@ QString DriveInfo::rootPath() const
 QString DriveInfo::description() const
 {
     return QString::asprintf("%s %s %s", vendor.constData(), revision.constData(),
-                             product.constData());
+                             product.constData())
+        .trimmed();
 }
 
 QString DriveInfo::fullDescription() const

@@ -24,7 +24,10 @@ struct DriveInfo
     // The drive's root folder, for display, with its final separator.
     QString rootPath() const;
 
-    // "vendor revision product", untrimmed.
+    // The drive's device description, the one text that names the device wherever it is shown
+    // (the report, the progress and tray messages) whichever command cleans it: "vendor revision
+    // product" trimmed at both ends, the blanks inside kept, e.g. "Generic  8.07 Flash Disk".
+    // The vendor-specific area stays out: many devices put a serial number or junk there.
     QString description() const;
 
     // As description(), with the vendor-specific text right after the revision when there is

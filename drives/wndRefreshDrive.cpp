@@ -3,6 +3,7 @@
 #include "platform/DeviceMonitor.h"
 #include "ui_wndRefreshDrive.h"
 
+#include <QHash>
 #include <QTextDocument>
 
 namespace {
@@ -16,15 +17,11 @@ QFont formRichTextFont()
     return font;
 }
 
-// Everything after the opening bracket of an item text when the device fields have their full
-// widths: vendor 8, blank, revision 4, blank, product 16 and the closing bracket.
-constexpr qsizetype DeviceTextWidth = 31;
-
-QString descriptionFromItemText(const QString &text)
+// What makes a listed drive the same one after a refill: its root, its device and its label.
+// Another stick mounted at the same place is a new drive.
+QByteArray driveIdentity(const DriveInfo &drive)
 {
-    QString description = text.right(DeviceTextWidth);
-    description.chop(1);
-    return description.trimmed();
+    return drive.nativeRootPath + '\0' + drive.fullDescriptionBytes() + '\0' + drive.label.toUtf8();
 }
 
 } // namespace
@@ -55,6 +52,16 @@ wndRefreshDrive::~wndRefreshDrive() = default;
 
 void wndRefreshDrive::FillDriveList()
 {
+    // Any mount anywhere refills the list: the user's checks must survive it, or "Cleanup"
+    // would clean a drive the user had deselected.
+    QHash<QByteArray, Qt::CheckState> userChecks;
+    for (int row = 0; row < ui->listWidget->count(); ++row)
+        userChecks.insert(driveIdentity(driveEnumerator.drives.at(row)),
+                          ui->listWidget->item(row)->checkState());
+    // As on opening, the first drive of an empty list is checked; a drive that joins a list
+    // the user may have worked on is not, so nothing unseen gets cleaned.
+    const bool listWasEmpty = userChecks.isEmpty();
+
     ui->listWidget->clear();
     driveEnumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(driveEnumerator.drives)) {
@@ -63,7 +70,9 @@ void wndRefreshDrive::FillDriveList()
         auto *item = new QListWidgetItem(drive.listText());
         // Tool tips take markup; a volume label is shown as it is.
         item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
-        item->setCheckState(ui->listWidget->count() == 0 ? Qt::Checked : Qt::Unchecked);
+        const bool checkedByDefault = listWasEmpty && ui->listWidget->count() == 0;
+        item->setCheckState(
+            userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
 }
@@ -113,8 +122,8 @@ void wndRefreshDrive::accept()
     for (int row = 0; row < rows; ++row) {
         const QListWidgetItem *item = ui->listWidget->item(row);
         if (item->checkState() == Qt::Checked)
-            selectedDrives.append(
-                {driveEnumerator.drives.at(row).rootPath(), descriptionFromItemText(item->text())});
+            selectedDrives.append({driveEnumerator.drives.at(row).rootPath(),
+                                   driveEnumerator.drives.at(row).description()});
     }
     QDialog::accept();
 }

@@ -14,7 +14,8 @@ class wndRefreshDrive;
 
 // The drive picker: one checkable line per connected USB memory drive, the first one checked.
 // It refills itself on "Rescan device list" and whenever a volume is mounted or unmounted while
-// it is open. Run it with exec(); after Accepted, selectedDrives holds the checked drives.
+// it is open, keeping the user's checks. Run it with exec(); after Accepted, selectedDrives
+// holds the checked drives.
 class wndRefreshDrive : public QDialog
 {
     Q_OBJECT
@@ -23,11 +24,13 @@ public:
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
 
-    // Rebuilds the list from a fresh enumeration; every drive but the first starts unchecked.
+    // Rebuilds the list from a fresh enumeration. A drive listed before keeps its check; a new
+    // one is unchecked, unless it is the first drive of a list that was empty.
     void FillDriveList();
 
     // One (root path, device description) pair per checked drive, in list order, e.g.
-    // ("/media/stick/", "Generic  8.07 Flash Disk"). Filled only by accept().
+    // ("/media/stick/", "Generic  8.07 Flash Disk"), the description as DriveInfo gives it.
+    // Filled only by accept().
     QList<QPair<QString, QString>> selectedDrives;
 
 private slots:

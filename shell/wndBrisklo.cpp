@@ -38,10 +38,12 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
 
     createTray();
     connect(trayIcon, &QSystemTrayIcon::activated, this, &wndBrisklo::iconActivated);
+    // Nothing shows our icon any more: show the window, as when there is no tray at start.
+    connect(&notificationArea, &NotificationArea::gone, this, &wndBrisklo::showUI);
 
     // The drives present at start are only recorded; later arrivals may be cleaned.
     connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, this,
-            [this] { UpdateDriveList(true); });
+            &wndBrisklo::OnDrivesMayHaveChanged);
     UpdateDriveList(false);
 
     AppSettings settings;
@@ -109,7 +111,8 @@ void wndBrisklo::createTray()
 
 bool wndBrisklo::canHideToTray() const
 {
-    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable() &&
+           !notificationArea.isGone();
 }
 
 void wndBrisklo::hideToTray()
@@ -132,6 +135,7 @@ void wndBrisklo::closeEvent(QCloseEvent *event)
 
 void wndBrisklo::shutdown()
 {
+    shuttingDown = true;
     trayIcon->hide();
     QApplication::setQuitOnLastWindowClosed(true);
     QCoreApplication::quit();
@@ -150,7 +154,9 @@ void wndBrisklo::closeToTray()
 
 void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::DoubleClick)
+    // A StatusNotifierItem host sends one click (Activate) where an XEmbed tray sends two.
+    if (reason == QSystemTrayIcon::DoubleClick ||
+        (reason == QSystemTrayIcon::Trigger && notificationArea.showsStatusNotifierItems()))
         setVisible(true);
 }
 
@@ -163,8 +169,26 @@ void wndBrisklo::runAndReport(wndProgress &progress)
     results.ShowReport();
 }
 
+bool wndBrisklo::waitsForSilentCleanup(Command command)
+{
+    if (!silentCleanupRunning)
+        return false;
+    if (!waitingCommands.contains(command))
+        waitingCommands.append(command);
+    return true;
+}
+
+void wndBrisklo::runWaitingCommands()
+{
+    // Each command checks again: one of them may start a silent cleanup of its own.
+    for (const Command command : std::exchange(waitingCommands, {}))
+        (this->*command)();
+}
+
 void wndBrisklo::OnCleanupDrive()
 {
+    if (waitsForSilentCleanup(&wndBrisklo::OnCleanupDrive))
+        return;
     wndRefreshDrive picker(this);
     if (picker.exec() != QDialog::Accepted)
         return;
@@ -176,6 +200,8 @@ void wndBrisklo::OnCleanupDrive()
 
 void wndBrisklo::OnCleanupAllDrives()
 {
+    if (waitsForSilentCleanup(&wndBrisklo::OnCleanupAllDrives))
+        return;
     wndProgress progress(this);
     DriveEnumerator enumerator;
     const QMessageBox::StandardButton answer =
@@ -188,7 +214,7 @@ void wndBrisklo::OnCleanupAllDrives()
     enumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
         progress.targets.append(
-            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description().trimmed()));
+            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
     if (progress.targets.isEmpty()) {
         QMessageBox warning(QMessageBox::Warning, tr("Warning"),
                             tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,
@@ -201,6 +227,8 @@ void wndBrisklo::OnCleanupAllDrives()
 
 void wndBrisklo::OnCustomCleanup()
 {
+    if (waitsForSilentCleanup(&wndBrisklo::OnCustomCleanup))
+        return;
     AppSettings settings;
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
@@ -212,6 +240,15 @@ void wndBrisklo::OnCustomCleanup()
     progress.targets.append(
         CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder")));
     runAndReport(progress);
+}
+
+void wndBrisklo::OnDrivesMayHaveChanged()
+{
+    // As when the wait froze the program: a drive connected meanwhile is found by the first
+    // comparison after the silent cleanup.
+    if (waitsForSilentCleanup(&wndBrisklo::OnDrivesMayHaveChanged))
+        return;
+    UpdateDriveList(true);
 }
 
 void wndBrisklo::UpdateDriveList(bool autoCleanup)
@@ -226,7 +263,8 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
         // Recorded before its cleanup, so a comparison nested in that cleanup's dialogs
         // does not clean it again.
         knownDrives.append(drive.drive);
-        if (autoCleanup && AppSettings().autoCleanup())
+        // A comparison that was cleaning when "&Shutdown" came starts no further cleanup.
+        if (autoCleanup && !shuttingDown && AppSettings().autoCleanup())
             cleanupNewDrive(drive);
     }
     // Forgotten once gone, so a drive mounted again counts as new.
@@ -237,8 +275,18 @@ void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
 {
     wndProgress progress(this);
     progress.targets.append(
-        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.fullDescription()));
-    if (progress.StartCleanup(AppSettings().silentAutoCleanup()) != 1)
+        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
+    const bool silent = AppSettings().silentAutoCleanup();
+    if (silent)
+        silentCleanupRunning = true;
+    const int result = progress.StartCleanup(silent);
+    if (silent) {
+        silentCleanupRunning = false;
+        // Queued: this comparison first finishes, as it did before the commands were heard.
+        if (!waitingCommands.isEmpty())
+            QMetaObject::invokeMethod(this, &wndBrisklo::runWaitingCommands, Qt::QueuedConnection);
+    }
+    if (result != 1)
         return;
     wndResults results(this);
     results.targets = progress.targets;

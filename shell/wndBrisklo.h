@@ -2,6 +2,7 @@
 
 #include "config/UpdateClient.h"
 #include "platform/DeviceMonitor.h"
+#include "platform/NotificationArea.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -44,8 +45,16 @@ private slots:
     void showUI();
     void closeToTray();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void OnDrivesMayHaveChanged();
 
 private:
+    using Command = void (wndBrisklo::*)();
+    // A silent cleanup keeps the program responsive, but no other cleanup starts while it
+    // runs: a command or drive comparison asked for meanwhile is put off (true) and runs when
+    // the silent cleanup has ended, in the order asked, once however often it was asked.
+    bool waitsForSilentCleanup(Command command);
+    void runWaitingCommands();
+
     // Compares the USB drives connected now with those seen before: new ones are recorded and,
     // when autoCleanup is set and the options say so, cleaned; vanished ones are forgotten.
     void UpdateDriveList(bool autoCleanup);
@@ -65,7 +74,11 @@ private:
     std::unique_ptr<Ui::wndBriskloClass> ui;
     UpdateClient updateClient;
     QStringList knownDrives; // mount points of the USB drives already seen
+    bool silentCleanupRunning = false;
+    QList<Command> waitingCommands;
+    bool shuttingDown = false;
     DeviceMonitor deviceMonitor;
+    NotificationArea notificationArea;
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QMenu *trayMenu = nullptr;

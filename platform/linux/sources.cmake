@@ -2,6 +2,7 @@ set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
     linux/FileTreeLinux.cpp
     linux/MountTable.h linux/MountTable.cpp
+    linux/NotificationAreaLinux.cpp
     linux/RemovableDrivesLinux.cpp
     linux/SingleInstanceLinux.cpp
     linux/StartupEntryLinux.cpp
@@ -10,4 +11,6 @@ set(PLATFORM_SOURCES
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BLKID REQUIRED IMPORTED_TARGET blkid)
-set(PLATFORM_LIBRARIES PkgConfig::BLKID)
+# The session bus tells whether a StatusNotifierItem host is there.
+find_package(Qt6 REQUIRED COMPONENTS DBus)
+set(PLATFORM_LIBRARIES PkgConfig::BLKID Qt6::DBus)

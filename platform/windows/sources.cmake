@@ -3,6 +3,7 @@ set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.cpp
     windows/DeviceMonitorWindows.cpp
     windows/FileTreeWindows.cpp
+    windows/NotificationAreaWindows.cpp
     windows/RemovableDrivesWindows.cpp
     windows/ScsiInquiry.h
     windows/ScsiInquiry.cpp

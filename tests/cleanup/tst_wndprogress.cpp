@@ -6,8 +6,11 @@
 #include "tests/common/TestEnvironment.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
@@ -21,6 +24,17 @@ void writeFile(const QString &path, qint64 size)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(QByteArray(size, 'x')) == size);
+}
+
+// A big matched folder: root/.Trashes with `folders` sub-folders of empty files.
+void makeTrash(const QString &root, int folders, int filesPerFolder)
+{
+    for (int d = 0; d < folders; ++d) {
+        const QString folder = root + QString("/.Trashes/%1").arg(d);
+        QVERIFY(QDir().mkpath(folder));
+        for (int f = 0; f < filesPerFolder; ++f)
+            QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
+    }
 }
 
 qsizetype filesBelow(const QString &folder)
@@ -159,16 +173,58 @@ private slots:
         QCOMPARE(wholeStatus(dialog), status);
     }
 
+    // Silent: nothing is shown, and the program stays responsive while the walk goes on.
     void silentCleanupShowsNothing()
     {
         writeFile(path("f/._photo.jpg"), 4);
         wndProgress dialog;
         dialog.targets = {CleanupTarget(path("f"), "Folder")};
         const ShowWatcher watcher(&dialog);
+        // The worker pauses a second after its last target: the wait is long enough to show
+        // whether the thread handles its events meanwhile.
+        bool handledDuringTheWait = false;
+        QTimer::singleShot(0, &dialog, [&] { handledDuringTheWait = true; });
         QCOMPARE(dialog.StartCleanup(true), int(QDialog::Accepted));
+        QVERIFY(handledDuringTheWait);
         QVERIFY(!watcher.shown);
         QCOMPARE(dialog.targets[0].filesRemoved, 1);
         QCOMPARE(dialog.targets[0].spaceFreed, 4);
+    }
+
+    // A menu asked for during a silent cleanup of 60,000 junk files opens at once: the figure
+    // printed is the longest time from asking to shown (a timer's lateness plus the popup).
+    void menuOpensDuringASilentCleanup()
+    {
+        const int folders = 60, filesPerFolder = 1000;
+        makeTrash(path("stick"), folders, filesPerFolder);
+        wndProgress dialog;
+        dialog.targets = {CleanupTarget(path("stick"), "Folder")};
+        QMenu menu;
+        menu.addAction("&Open");
+        QElapsedTimer sinceAsked;
+        qint64 longest = 0;
+        int shownDuringTheWait = 0;
+        QTimer ask;
+        ask.setSingleShot(true);
+        ask.setInterval(100);
+        connect(&ask, &QTimer::timeout, &menu, [&] {
+            menu.popup(QPoint(10, 10));
+            QVERIFY(menu.isVisible());
+            longest = std::max(longest, sinceAsked.elapsed() - ask.interval());
+            ++shownDuringTheWait;
+            menu.hide();
+            sinceAsked.start();
+            ask.start();
+        });
+        sinceAsked.start();
+        ask.start();
+        QCOMPARE(dialog.StartCleanup(true), int(QDialog::Accepted));
+        QCOMPARE(dialog.targets[0].filesRemoved, folders * filesPerFolder);
+        // Before, the wait handled no event at all until the cleanup had ended.
+        QVERIFY(shownDuringTheWait > 0);
+        qInfo("menu shown %d times during the silent cleanup, at most %lld ms after it was asked "
+              "for",
+              shownDuringTheWait, longest);
     }
 
     // The worker pauses a second after its last target, so there is time to ask.
@@ -211,6 +267,33 @@ private slots:
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     }
 
+    // The work ends while the abort question is open, and a user who answers Yes only then
+    // aborts nothing: the question goes away with the work, and the cleanup is complete.
+    void cleanupEndingWhileAskedIsComplete()
+    {
+        writeFile(path("f/.DS_Store"), 3);
+        wndProgress dialog;
+        dialog.targets = {CleanupTarget(path("f"), "Folder")};
+        const auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+        QTimer::singleShot(0, &dialog, &wndProgress::reject);
+        QPointer<QMessageBox> question;
+        bool asked = false;
+        whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+            question = box;
+            asked = true;
+        });
+        QTimer lateYes;
+        connect(&lateYes, &QTimer::timeout, &dialog, [&] {
+            if (bar->value() == 100 && question && question->isVisible())
+                question->button(QMessageBox::Yes)->click();
+        });
+        lateYes.start(10);
+        QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
+        QVERIFY(asked);
+        QVERIFY(!question);
+        QCOMPARE(dialog.targets[0].filesRemoved, 1);
+    }
+
     void rejectWithoutRunningWorkerDoesNothing()
     {
         wndProgress dialog;
@@ -224,12 +307,7 @@ private slots:
     void destroyingAbortedDialogStopsTheWorker()
     {
         const int folders = 20, filesPerFolder = 1000;
-        for (int d = 0; d < folders; ++d) {
-            const QString folder = path(QString("big/.Trashes/%1").arg(d));
-            QVERIFY(QDir().mkpath(folder));
-            for (int f = 0; f < filesPerFolder; ++f)
-                QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
-        }
+        makeTrash(path("big"), folders, filesPerFolder);
         {
             wndProgress dialog;
             dialog.targets = {CleanupTarget(path("big"), "Folder"),

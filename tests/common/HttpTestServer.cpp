@@ -1,6 +1,7 @@
 #include "tests/common/HttpTestServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 HttpTestServer::HttpTestServer()
 {
@@ -37,6 +38,12 @@ void HttpTestServer::stayQuiet()
     behaviour = Behaviour::StayQuiet;
 }
 
+void HttpTestServer::trickle(int interval)
+{
+    behaviour = Behaviour::Trickle;
+    trickleInterval = interval;
+}
+
 void HttpTestServer::accept()
 {
     while (QTcpSocket *socket = listener.nextPendingConnection()) {
@@ -47,7 +54,7 @@ void HttpTestServer::accept()
         }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
-            if (behaviour == Behaviour::StayQuiet)
+            if (behaviour == Behaviour::StayQuiet || behaviour == Behaviour::Trickle)
                 ++droppedByClient;
         });
     }
@@ -65,5 +72,10 @@ void HttpTestServer::readRequest(QTcpSocket *socket)
     if (behaviour == Behaviour::Answer) {
         socket->write(answer);
         socket->disconnectFromHost();
+    } else if (behaviour == Behaviour::Trickle) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket] { socket->write("1"); });
+        drip->start(trickleInterval);
     }
 }

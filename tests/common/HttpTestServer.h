@@ -28,13 +28,16 @@ public:
     void closeAtOnce();
     // Reads requests but never answers, so a check stays pending.
     void stayQuiet();
+    // Answers with a status line and headers, then one byte of the body every interval
+    // milliseconds, never finishing.
+    void trickle(int interval);
 
     QList<QByteArrayList> requests;
     // Connections that the client closed while the server stayed quiet.
     int droppedByClient = 0;
 
 private:
-    enum class Behaviour { Answer, CloseAtOnce, StayQuiet };
+    enum class Behaviour { Answer, CloseAtOnce, StayQuiet, Trickle };
 
     void accept();
     void readRequest(QTcpSocket *socket);
@@ -42,4 +45,5 @@ private:
     QTcpServer listener;
     Behaviour behaviour = Behaviour::Answer;
     QByteArray answer;
+    int trickleInterval = 0;
 };

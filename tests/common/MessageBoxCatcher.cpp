@@ -14,8 +14,8 @@ void MessageBoxCatcher::closeActiveBox()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
         return;
-    boxes.append(
-        {box->icon(), box->windowTitle(), box->text(), box->textFormat(), box->parentWidget()});
+    boxes.append({box->icon(), box->windowTitle(), box->text(), box->detailedText(),
+                  box->textFormat(), box->parentWidget()});
     if (QAbstractButton *escape = box->escapeButton())
         escape->click();
     else

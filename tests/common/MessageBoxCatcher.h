@@ -14,6 +14,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QString detailedText;
         Qt::TextFormat textFormat;
         QWidget *parent;
     };

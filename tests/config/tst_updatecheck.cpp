@@ -61,6 +61,9 @@ private slots:
             QVERIFY2(!line.startsWith("Upgrade:"), line.constData());
     }
 
+    // The version file: a version is numbers joined by dots, white space around it allowed,
+    // compared as numbers; anything else is not understood. Failures in plain words, with the
+    // network's own text as the detail.
     void answers_data()
     {
         QTest::addColumn<Server>("behaviour");
@@ -69,43 +72,60 @@ private slots:
         QTest::addColumn<QString>("title");
         // The exact text of a version answer; a part of the text of a failure.
         QTest::addColumn<QString>("text");
+        // A part of the detail of a failure.
+        QTest::addColumn<QString>("detail");
 
         const auto W = QMessageBox::Warning;
         const auto I = QMessageBox::Information;
         const QString check = "New Version Check";
         const Server ok = Server::Answers;
-        QTest::newRow("same") << ok << Ok("1.0") << I << check << Current;
-        QTest::newRow("same plus line end")
-            << ok << Ok("1.0\n") << W << check << NewVersion + "1.0\n";
-        QTest::newRow("1.01") << ok << Ok("1.01") << W << check << NewVersion + "1.01";
-        QTest::newRow("2.0") << ok << Ok("2.0") << W << check << NewVersion + "2.0";
-        QTest::newRow("10 sorts after 1.0") << ok << Ok("10") << W << check << NewVersion + "10";
-        QTest::newRow("empty") << ok << Ok("") << I << check << Current;
-        QTest::newRow("0.9") << ok << Ok("0.9") << I << check << Current;
-        QTest::newRow("NUL cuts before comparing") << ok
-                                                   << Ok(QByteArray("1.0\0"
-                                                                    "9",
-                                                                    5))
-                                                   << I << check << Current;
-        QTest::newRow("NUL cuts the shown text")
-            << ok << Ok(QByteArray("1.5\0junk", 8)) << W << check << NewVersion + "1.5";
-        QTest::newRow("Latin-1") << ok << Ok("2.0\xe9") << W << check << NewVersion + "2.0\u00e9";
-        QTest::newRow("markup stays text")
-            << ok << Ok("<b>2.0</b>") << W << check << NewVersion + "<b>2.0</b>";
-        QTest::newRow("exactly the cap")
-            << ok << Ok(QByteArray(UpdateClient::MaxAnswerSize, '0')) << I << check << Current;
+        const QString notUnderstood = "The server's answer was not understood.";
+        const auto row = [&](const char *name, const QByteArray &body, QMessageBox::Icon icon,
+                             const QString &title, const QString &text) {
+            QTest::newRow(name) << ok << Ok(body) << icon << title << text << QString();
+        };
+        row("same", "1.0", I, check, Current);
+        row("same plus line end", "1.0\n", I, check, Current);
+        row("white space around", " \t1.0\r\n ", I, check, Current);
+        row("1.00 is 1.0", "1.00", I, check, Current);
+        row("1.0.0 is 1.0", "1.0.0", I, check, Current);
+        row("1 is 1.0", "1", I, check, Current);
+        row("0.9", "0.9", I, check, Current);
+        row("1.01", "1.01", W, check, NewVersion + "1.01");
+        row("1.0.1", "1.0.1", W, check, NewVersion + "1.0.1");
+        row("2.0 trimmed", "2.0\n", W, check, NewVersion + "2.0");
+        row("10 as a number", "10", W, check, NewVersion + "10");
+        row("NUL cuts before comparing",
+            QByteArray("1.0\0"
+                       "9",
+                       5),
+            I, check, Current);
+        row("NUL cuts the shown text", QByteArray("1.5\0junk", 8), W, check, NewVersion + "1.5");
+        row("exactly the cap", QByteArray(UpdateClient::MaxAnswerSize - 3, ' ') + "1.0", I, check,
+            Current);
+        row("empty", "", W, "Warning", notUnderstood);
+        row("garbage", "Welcome to our site!", W, "Warning", notUnderstood);
+        row("markup", "<b>2.0</b>", W, "Warning", notUnderstood);
+        row("letters", "v2.0", W, "Warning", notUnderstood);
+        row("Latin-1", "2.0\xe9", W, "Warning", notUnderstood);
+        row("two versions", "2.0\n3.0", W, "Warning", notUnderstood);
+        row("empty part", "2..0", W, "Warning", notUnderstood);
+        row("huge number", "99999999999.0", W, "Warning", notUnderstood);
         QTest::newRow("404 is a failure")
             << ok << HttpTestServer::response(404, "Not Found", "2.0") << W << "Warning"
-            << "HTTP status 404";
+            << "HTTP status 404"
+            << "Not Found";
         QTest::newRow("301 is not followed")
             << ok << HttpTestServer::response(301, "Moved", "2.0", "Location: /elsewhere\r\n") << W
             << "Warning"
-            << "HTTP status 301";
+            << "HTTP status 301" << QString();
         QTest::newRow("10 MB body") << ok << Ok(QByteArray(10 * 1024 * 1024, '2')) << W << "Warning"
-                                    << "64 KiB";
+                                    << "64 KiB" << QString();
         QTest::newRow("closed at once") << Server::ClosesAtOnce << QByteArray() << W << "Warning"
+                                        << "closed the connection before it answered"
                                         << "closed";
         QTest::newRow("nobody listens") << Server::NotListening << QByteArray() << W << "Warning"
+                                        << "refused the connection"
                                         << "refused";
     }
     void answers()
@@ -115,6 +135,7 @@ private slots:
         QFETCH(QMessageBox::Icon, icon);
         QFETCH(QString, title);
         QFETCH(QString, text);
+        QFETCH(QString, detail);
 
         server->answerWith(response);
         if (behaviour == Server::ClosesAtOnce)
@@ -136,6 +157,8 @@ private slots:
             QVERIFY2(box.text.contains(text, Qt::CaseInsensitive), qPrintable(box.text));
         else
             QCOMPARE(box.text, text);
+        QVERIFY2(box.detailedText.contains(detail, Qt::CaseInsensitive),
+                 qPrintable(box.detailedText));
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.parent, &dialog);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -176,16 +199,29 @@ private slots:
         QCOMPARE(catcher.boxes.at(2).title, "[Warning]");
     }
 
-    void serverThatNeverAnswersTimesOut()
+    // The whole check has a deadline: a server that stays silent, or one that sends a byte
+    // now and then and never finishes, gives up in the end.
+    void slowServersMeetTheDeadline_data()
     {
-        server->stayQuiet();
+        QTest::addColumn<int>("trickleInterval"); // 0: silent
+        QTest::newRow("silent") << 0;
+        QTest::newRow("a byte every 100 ms") << 100;
+    }
+    void slowServersMeetTheDeadline()
+    {
+        QFETCH(int, trickleInterval);
+        if (trickleInterval > 0)
+            server->trickle(trickleInterval);
+        else
+            server->stayQuiet();
         UpdateClient client;
-        client.setAnswerTimeout(300);
+        client.setDeadline(1000);
         QSignalSpy done(&client, &UpdateClient::done);
         client.requestVersion();
-        QTRY_COMPARE(done.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(client.errorString(), QString("The server did not answer in time."));
+        QTRY_COMPARE(server->droppedByClient, 1);
     }
 
     void aCheckAfterAnAnswerStartsAfresh()

@@ -50,20 +50,20 @@ private slots:
         QTest::newRow("36 bytes, padded vendor")
             << SysfsFixture::inquiryData("USB     ", "Flash Drive     ", "1.00")
             << QByteArray("USB     ") << QByteArray("Flash Drive     ") << QByteArray("1.00")
-            << QByteArray() << "USB      1.00 Flash Drive     "
+            << QByteArray() << "USB      1.00 Flash Drive"
             << "USB      1.00 Flash Drive     ";
         QTest::newRow("vendor-specific text")
             << SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07",
                                          QByteArray("SN0042\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) +
                                              QByteArray(40, '\0'))
             << QByteArray("Generic ") << QByteArray("Flash Disk      ") << QByteArray("8.07")
-            << QByteArray("SN0042") << "Generic  8.07 Flash Disk      "
+            << QByteArray("SN0042") << "Generic  8.07 Flash Disk"
             << "Generic  8.07SN0042 Flash Disk      ";
         QTest::newRow("vendor-specific area zero")
             << SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07",
                                          QByteArray(60, '\0'))
             << QByteArray("Generic ") << QByteArray("Flash Disk      ") << QByteArray("8.07")
-            << QByteArray() << "Generic  8.07 Flash Disk      "
+            << QByteArray() << "Generic  8.07 Flash Disk"
             << "Generic  8.07 Flash Disk      ";
         QTest::newRow("full widths never run together")
             << SysfsFixture::inquiryData("VVVVVVVV", "PPPPPPPPPPPPPPPP", "RRRR",

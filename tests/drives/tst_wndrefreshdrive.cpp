@@ -1,4 +1,5 @@
 #include "drives/wndRefreshDrive.h"
+#include "tests/common/ExtraMount.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -186,11 +187,11 @@ private slots:
         picker.ok->click();
         QCOMPARE(picker.dialog.result(), int(QDialog::Accepted));
         using Pairs = QList<QPair<QString, QString>>;
-        // The description is the text's last 31 characters without the bracket, trimmed: with
-        // vendor-specific text or short fields that is not quite the device text.
+        // The device description, the same text every command gives for the drive, also with
+        // vendor-specific text or short fields.
         QCOMPARE(picker.dialog.selectedDrives,
-                 Pairs({{mountPoint("b") + '/', "PAA0123456789 Flash Drive"},
-                        {mountPoint("c") + '/', ">    [Generic  8.07 Flash Disk"}}));
+                 Pairs({{mountPoint("b") + '/', "USB      PMAP Flash Drive"},
+                        {mountPoint("c") + '/', "Generic  8.07 Flash Disk"}}));
     }
 
     void cancelReturnsNothing()
@@ -204,27 +205,61 @@ private slots:
         QVERIFY(picker.dialog.selectedDrives.isEmpty());
     }
 
-    void rescanAndDeviceChangesRefill()
+    // Whatever refills the list (the rescan link, any mount on the system) keeps the user's
+    // checks; a new drive joins unchecked, a gone one leaves, and "Cleanup" takes what the
+    // user checked.
+    void refillsKeepTheUsersChecks()
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting loop devices needs root");
         Picker picker;
-        picker.clickSelectAll();
-        emit picker.dialog.findChild<QLabel *>("rescanList")->linkActivated("/");
-        QCOMPARE(picker.states(), QList({On, Off, Off}));
+        picker.list->item(0)->setCheckState(Off);
+        picker.list->item(2)->setCheckState(On);
 
-        picker.clickSelectAll();
+        emit picker.dialog.findChild<QLabel *>("rescanList")->linkActivated("/");
+        QCOMPARE(picker.states(), QList({Off, Off, On}));
+
+        QSignalSpy refilled(picker.list->model(), &QAbstractItemModel::modelReset);
+        QTemporaryDir elsewhere;
+        const ExtraMount unrelated = ExtraMount::tmpfs(elsewhere.path());
+        QVERIFY(unrelated.isMounted());
+        QTRY_VERIFY(!refilled.isEmpty());
+        QCOMPARE(picker.list->count(), 3);
+        QCOMPARE(picker.states(), QList({Off, Off, On}));
+
         LoopVolume *late = sticks->add(
             "LATE", SysfsFixture::inquiryData("Kingston", "DataTraveler 3.0", "PMAP"), "0 late");
         QVERIFY(late);
         QTRY_COMPARE(picker.list->count(), 4);
         QVERIFY(picker.list->item(0)->text().startsWith(mountPoint("0 late") + "/ LATE "));
-        QCOMPARE(picker.states(), QList({On, Off, Off, Off}));
-        QVERIFY(picker.offersSelectAll());
+        QCOMPARE(picker.states(), QList({Off, Off, Off, On}));
 
         QVERIFY(late->unmount(mountPoint("0 late")));
         QTRY_COMPARE(picker.list->count(), 3);
-        QCOMPARE(picker.states(), QList({On, Off, Off}));
+        QCOMPARE(picker.states(), QList({Off, Off, On}));
+        QVERIFY(picker.offersSelectAll());
+
+        picker.ok->click();
+        QCOMPARE(
+            picker.dialog.selectedDrives,
+            (QList<QPair<QString, QString>>{{mountPoint("c") + '/', "Generic  8.07 Flash Disk"}}));
+    }
+
+    // The first drive of an empty list is checked, as on opening.
+    void firstDriveOfAnEmptyListIsChecked()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        FakeUsbSticks own;
+        qputenv("BRISKLO_SYSFS_ROOT", own.sysfsRoot().toLocal8Bit());
+        Picker picker;
+        QCOMPARE(picker.list->count(), 0);
+        QVERIFY(own.add("ONE", SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
+                        "one"));
+        QTRY_COMPARE(picker.list->count(), 1);
+        QCOMPARE(picker.states(), QList({On}));
+        QVERIFY(picker.ok->isEnabled());
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
     }
 };
 

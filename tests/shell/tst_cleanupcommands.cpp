@@ -1,5 +1,7 @@
+#include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
+#include "drives/wndRefreshDrive.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/ModalDialogs.h"
@@ -13,7 +15,10 @@
 
 namespace {
 
-const QByteArray GenericStick = SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07");
+// An INQUIRY answer longer than 36 bytes: the vendor-specific area holds a serial number,
+// which no device description shows.
+const QByteArray GenericStick =
+    SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07", "1230915113172");
 
 void writeFile(const QString &path)
 {
@@ -113,6 +118,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cleaned(again), 10000);
     }
 
+    // A silent cleanup leaves the program responsive, but no other cleanup starts meanwhile: a
+    // command asked for during it runs after it, and a drive mounted during it is cleaned
+    // after that, in the order they were asked for.
+    void othersWaitForASilentCleanup()
+    {
+        wndBrisklo window;
+        QTimer duringTheCleanup;
+        bool asked = false;
+        connect(&duringTheCleanup, &QTimer::timeout, &window, [&] {
+            if (!window.findChild<wndProgress *>())
+                return;
+            duringTheCleanup.stop();
+            window.findChild<QAction *>("actionClenup_USB_Drive")->trigger();
+            asked = plugIn("second") != nullptr;
+        });
+        duringTheCleanup.start(10);
+        struct
+        {
+            bool firstCleaned = false, secondCleaned = true, cleanupRunning = true;
+        } whenPickerOpened;
+        whenModalOpens<wndRefreshDrive>(
+            [&](wndRefreshDrive *picker) {
+                whenPickerOpened = {cleaned(sticks->mountPoint("first")),
+                                    cleaned(sticks->mountPoint("second")),
+                                    window.findChild<wndProgress *>() != nullptr};
+                picker->reject();
+            },
+            60000);
+        QVERIFY(plugIn("first"));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("second")), 60000);
+        QVERIFY(asked);
+        QVERIFY(whenPickerOpened.firstCleaned);
+        QVERIFY(!whenPickerOpened.cleanupRunning);
+        QVERIFY(!whenPickerOpened.secondCleaned);
+    }
+
     void autoCleanupOffOnlyRecords()
     {
         AppSettings().setAutoCleanup(false);
@@ -132,8 +173,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
         QVERIFY(shown.first().isDrive);
         QCOMPARE(shown.first().volumeLabel, QString("STICK"));
-        // Untrimmed: the fields keep their filler blanks.
-        QCOMPARE(shown.first().deviceInfo, QString("Generic  8.07 Flash Disk      "));
+        // The same description as every other command gives the drive.
+        QCOMPARE(shown.first().deviceInfo, QString("Generic  8.07 Flash Disk"));
         QCOMPARE(shown.first().filesRemoved, 1);
         QVERIFY(cleaned(sticks->mountPoint("stick")));
     }

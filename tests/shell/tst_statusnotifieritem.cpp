@@ -137,6 +137,21 @@ class tst_StatusNotifierItem : public QObject
         return desktop.call(message, QDBus::BlockWithGui, 10000);
     }
 
+    // Whether the main window is on the screen, as the X server sees it.
+    static bool windowShown()
+    {
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", {"-name", "Brisklo"});
+        xwininfo.waitForFinished();
+        return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
+    }
+
+    void startBrisklo()
+    {
+        brisklo.start(QStringLiteral(BRISKLO_PATH), QStringList());
+        QVERIFY(brisklo.waitForStarted());
+    }
+
     QVariantMap itemProperties()
     {
         const QDBusMessage reply =
@@ -169,8 +184,7 @@ private slots:
         environment.remove("XDG_CURRENT_DESKTOP");
         brisklo.setProcessEnvironment(environment);
         brisklo.setProcessChannelMode(QProcess::ForwardedChannels);
-        brisklo.start(QStringLiteral(BRISKLO_PATH), QStringList());
-        QVERIFY(brisklo.waitForStarted());
+        startBrisklo();
         QTRY_COMPARE_WITH_TIMEOUT(watcher.registered.size(), 1, 15000);
     }
 
@@ -207,7 +221,16 @@ private slots:
         QCOMPARE(title, QString("Brisklo 1.0"));
     }
 
-    // Last: "Shutdown" from the exported menu ends the program.
+    // One click on the icon, which the host sends as Activate, opens the window (as a double
+    // click does on an XEmbed tray).
+    void activateOpensTheWindow()
+    {
+        QVERIFY(!windowShown());
+        call(watcher.registered.first().path, ItemInterface, "Activate", {0, 0});
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 15000);
+    }
+
+    // "Shutdown" from the exported menu ends the program.
     void menuIsTheTrayMenuAndItsShutdownEndsTheProgram()
     {
         const QString menuPath = itemProperties().value("Menu").value<QDBusObjectPath>().path();
@@ -232,6 +255,17 @@ private slots:
         QVERIFY(brisklo.waitForFinished(10000));
         QCOMPARE(brisklo.exitStatus(), QProcess::NormalExit);
         QCOMPARE(brisklo.exitCode(), 0);
+    }
+
+    // Last, on a fresh start: when the watcher goes away and does not come back, nothing shows
+    // the icon any more, so the program shows its window rather than run on unreachable.
+    void watcherGoneForGoodShowsTheWindow()
+    {
+        startBrisklo();
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.registered.size(), 2, 15000);
+        QVERIFY(!windowShown());
+        QVERIFY(desktop.unregisterService(WatcherService));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 30000);
     }
 };
 

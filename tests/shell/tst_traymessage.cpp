@@ -7,6 +7,31 @@
 #include <QProcess>
 #include <QtTest>
 
+// Records the text of every tray message the moment it appears. The test needs the message
+// shown, not still on the screen when it looks: on a busy machine the notification area may
+// still be settling and take it down again at once (Qt hides a message when the area's window
+// changes), which no wait of any length would catch.
+class TrayMessages : public QObject
+{
+public:
+    TrayMessages() { qApp->installEventFilter(this); }
+    ~TrayMessages() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->inherits("QBalloonTip")) {
+            QStringList texts;
+            for (const QLabel *label : object->findChildren<QLabel *>())
+                texts.append(label->text());
+            shown.append(texts.join('\n'));
+        }
+        return false;
+    }
+};
+
 // The tray message of a silent cleanup, in a notification area of its own (with-tray-host.sh):
 // the only icon there, so nothing of another window's icon is in its way.
 class tst_TrayMessage : public QObject
@@ -31,10 +56,8 @@ private slots:
             QSKIP("mounting the test volume needs root");
         FakeUsbSticks sticks;
         qputenv("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot().toLocal8Bit());
+        TrayMessages messages;
         wndBrisklo window;
-        // A message needs the icon in place: the notification area embeds it a moment later.
-        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon *>()->geometry().isValid(),
-                                 15000);
         LoopVolume *stick = sticks.newVolume("STUCK");
         const QString staging = sticks.mountPoint("staging");
         QVERIFY(stick && stick->mount(staging));
@@ -48,19 +71,10 @@ private slots:
         const QString mountPoint = sticks.mountPoint("stuck");
         QVERIFY(stick->mount(mountPoint));
 
-        const auto messageText = [] {
-            QStringList texts;
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QBalloonTip") && widget->isVisible()) {
-                    for (const QLabel *label : widget->findChildren<QLabel *>())
-                        texts.append(label->text());
-                }
-            }
-            return texts.join('\n');
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!messageText().isEmpty(), 30000);
-        QVERIFY(messageText().contains(mountPoint + '/'));
-        QVERIFY(messageText().contains("Not removed: 1 (Operation not permitted)"));
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.shown.isEmpty(), 30000);
+        const QString message = messages.shown.first();
+        QVERIFY2(message.contains(mountPoint + '/'), qPrintable(message));
+        QVERIFY2(message.contains("Not removed: 1 (Operation not permitted)"), qPrintable(message));
         qunsetenv("BRISKLO_SYSFS_ROOT");
     }
 };
