@@ -72,7 +72,7 @@ class WalkRun
 {
 public:
     WalkRun(const RuleMatcher &rules, const std::atomic_bool &stopRequested, bool dryRun,
-            const std::function<void(const QByteArray &)> &listener)
+            const CleanupWalk::RemovalListener &listener)
         : rules(rules)
         , stopRequested(stopRequested)
         , dryRun(dryRun)
@@ -93,14 +93,15 @@ private:
     bool reopenParentOfTop();
     void abandonClosedFrames();
     void closeFarFrames();
-    bool remove(const FileTree::Folder &folder, const char *name, bool isFolder);
+    bool remove(const FileTree::Folder &folder, const char *name, bool isFolder, RemovedKind kind,
+                qint64 size = 0);
     void fail(const QByteArray &where, const FileTree::Status &status, bool reading = false);
-    void report(const char *name);
+    void report(const char *name, RemovedKind kind, qint64 size);
 
     const RuleMatcher &rules;
     const std::atomic_bool &stopRequested;
     const bool dryRun;
-    const std::function<void(const QByteArray &)> &listener;
+    const CleanupWalk::RemovalListener &listener;
 
     FileTree::FolderReader reader;
     std::vector<Frame> frames;
@@ -204,12 +205,12 @@ void WalkRun::handle(std::size_t record)
         descend(record, matched);
         break;
     case Action::RemoveFolderLink:
-        if (remove(frame.folder, name, false))
+        if (remove(frame.folder, name, false, RemovedKind::Folder))
             ++results.foldersRemoved;
         break;
     case Action::RemoveFile: {
         const qint64 size = frame.folder.entrySize(name).value_or(0);
-        if (remove(frame.folder, name, false)) {
+        if (remove(frame.folder, name, false, RemovedKind::File, size)) {
             ++results.filesRemoved;
             results.spaceFreed += size;
         }
@@ -237,7 +238,7 @@ void WalkRun::descend(std::size_t record, bool matched)
         // A folder that cannot be listed can still go when it is empty.
         if (matched && !dryRun && folder.removeFolder(name).ok()) {
             ++results.foldersRemoved;
-            report(name);
+            report(name, RemovedKind::Folder, 0);
             return;
         }
         fail(path + name, status, true);
@@ -263,7 +264,7 @@ void WalkRun::finishTop()
     order.resize(top.firstEntry);
     frames.pop_back();
     path.truncate(frames.back().pathLength);
-    if (removeFolder && remove(frames.back().folder, nameOf(record), true))
+    if (removeFolder && remove(frames.back().folder, nameOf(record), true, RemovedKind::Folder))
         ++results.foldersRemoved;
 }
 
@@ -304,7 +305,8 @@ void WalkRun::closeFarFrames()
     --openFrames;
 }
 
-bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder)
+bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder,
+                     RemovedKind kind, qint64 size)
 {
     if (!dryRun) {
         const FileTree::Status status =
@@ -315,7 +317,7 @@ bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFo
             return false;
         }
     }
-    report(name);
+    report(name, kind, size);
     return true;
 }
 
@@ -326,10 +328,10 @@ void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool
     volumeReadOnly = status.isReadOnlyVolume();
 }
 
-void WalkRun::report(const char *name)
+void WalkRun::report(const char *name, RemovedKind kind, qint64 size)
 {
     if (listener)
-        listener(path + name);
+        listener(path + name, kind, size);
 }
 
 } // namespace
@@ -344,7 +346,7 @@ void CleanupWalk::setDryRun(bool on)
     dryRun = on;
 }
 
-void CleanupWalk::setRemovalListener(std::function<void(const QByteArray &path)> listener)
+void CleanupWalk::setRemovalListener(RemovalListener listener)
 {
     removalListener = std::move(listener);
 }

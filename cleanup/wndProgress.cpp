@@ -39,6 +39,13 @@ int wndProgress::StartCleanup(bool silent)
     return exec();
 }
 
+void wndProgress::setDryRun(bool dryRun)
+{
+    thread.dryRun = dryRun;
+    if (dryRun)
+        setWindowTitle(tr("Preview"));
+}
+
 void wndProgress::showStatus(const QString &status)
 {
     QLabel *label = ui->labelStatus;

@@ -28,6 +28,9 @@ public:
     // Cleans targets; 1 when the cleanup ran to its end, 0 when the user aborted it. Silent:
     // blocks the calling thread until the end without showing anything. Called once.
     int StartCleanup(bool silent);
+    // Before StartCleanup: only find what the cleanup would remove (a preview); nothing is
+    // removed and the history is left as it is.
+    void setDryRun(bool dryRun);
 
     // Shows a status text of the worker in "labelStatus": a long path gives way in the middle
     // to "…", so its start and its end stay readable; the tool tip holds the whole text.

@@ -4,6 +4,7 @@ set(PLATFORM_SOURCES
     linux/MountTable.h linux/MountTable.cpp
     linux/RemovableDrivesLinux.cpp
     linux/SingleInstanceLinux.cpp
+    linux/StateFolderLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp
