@@ -4,6 +4,9 @@
 #include "cleanup/RemovedEntries.h"
 #include "cleanup/SafeText.h"
 
+#include <QIODevice>
+#include <QTextStream>
+
 #include <limits>
 
 namespace {
@@ -132,4 +135,49 @@ QString CleanupDetailsModel::leftOutText(int column) const
     return tr(
         "… and %n more removed entries, not kept", nullptr,
         int(std::min<qint64>(target.removedEntries->leftOut, std::numeric_limits<int>::max())));
+}
+
+QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
+{
+    switch (target.outcome) {
+    case CleanupTarget::Outcome::Pending:
+        return CleanupDetailsModel::tr("Not cleaned: the cleanup was stopped before it.");
+    case CleanupTarget::Outcome::CouldNotOpen:
+        return CleanupDetailsModel::tr("Could not be opened: %1").arg(target.openFailure);
+    case CleanupTarget::Outcome::Protected:
+        return CleanupDetailsModel::tr("Refused: the folder that holds the whole system.");
+    case CleanupTarget::Outcome::Cleaned:
+        break;
+    }
+    QString text = (dryRun ? CleanupDetailsModel::tr("Would remove %1 files and %2 folders, %3.")
+                           : CleanupDetailsModel::tr("Removed %1 files and %2 folders, %3."))
+                       .arg(target.filesRemoved)
+                       .arg(target.foldersRemoved)
+                       .arg(FormatSize(target.spaceFreed));
+    if (!target.failures.isEmpty())
+        text += QLatin1Char(' ') +
+                CleanupDetailsModel::tr("%1 not removed or not read.").arg(target.failures.size());
+    return text;
+}
+
+bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets, bool dryRun)
+{
+    QTextStream out(&device);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const CleanupTarget &target : targets) {
+        out << CleanupDetailsModel::tr("Target path") << '\t'
+            << SafeText::escaped(target.nativePath) << '\n';
+        out << CleanupDetailsModel::tr("Device info") << '\t'
+            << SafeText::escaped(target.deviceInfo) << '\n';
+        if (target.isDrive)
+            out << CleanupDetailsModel::tr("Volume label") << '\t'
+                << SafeText::escaped(target.volumeLabel) << '\n';
+        out << CleanupFiguresText(target, dryRun) << '\n';
+        const CleanupDetailsModel model(target, dryRun);
+        for (int row = 0; row < model.rowCount(); ++row)
+            out << model.rowText(row) << '\n';
+        out << '\n';
+    }
+    out.flush();
+    return out.status() == QTextStream::Ok;
 }

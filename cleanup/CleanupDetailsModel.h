@@ -3,6 +3,9 @@
 #include "cleanup/CleanupTarget.h"
 
 #include <QAbstractTableModel>
+#include <QList>
+
+class QIODevice;
 
 // The details of one target's cleanup as a table for a view: first every entry that could not
 // be removed (or folder not read) with the system's reason, then every removed entry with its
@@ -39,3 +42,13 @@ private:
     QList<CleanupProblem> problems; // failures, then notes
     bool dryRun;
 };
+
+// One line of figures for a target: what was (or would be) removed, what could not be, or why
+// the target could not be cleaned at all.
+QString CleanupFiguresText(const CleanupTarget &target, bool dryRun = false);
+
+// Writes the details of every target as UTF-8 text: per target its path, device, label and
+// figures, then one line per row of its details, the cells separated by tabs. False when the
+// device refuses the text.
+bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
+                         bool dryRun = false);

@@ -44,6 +44,9 @@ private slots:
     void showUI();
     void closeToTray();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void OnPreviewCustomCleanup();
+    void OnHistory();
+    void tellHistoryNotWritten(const QString &reason);
 
 private:
     // Compares the USB drives connected now with those seen before: new ones are recorded and,
@@ -53,6 +56,13 @@ private:
     void tellFailures(const CleanupTarget &target);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
     void runAndReport(wndProgress &progress);
+    // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
+    void previewThenClean(const QList<CleanupTarget> &targets);
+    // The folder the user chooses for a custom cleanup, remembered for the next time; empty
+    // when the user cancels.
+    QString chooseCleanupFolder();
+    // The preview of a custom cleanup and the history, in the menu and the tray menu.
+    void addPreviewAndHistoryCommands();
 
     void connectForm();
     void centreOnScreen();
@@ -69,4 +79,6 @@ private:
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QMenu *trayMenu = nullptr;
+    QAction *previewCustomAction = nullptr;
+    QAction *historyAction = nullptr;
 };
