@@ -14,7 +14,7 @@ void RemovalRecorder::removed(const QByteArray &path, RemovedKind kind, qint64 s
                     size);
 }
 
-void RemovalRecorder::targetFinished()
+void RemovalRecorder::targetFinished(const CleanupTarget &)
 {
     finished.append(current);
     current.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cleanup/CleanupRun.h"
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/RemovedEntries.h"
 
@@ -7,13 +8,13 @@
 #include <memory>
 
 // Keeps what a cleanup run removes, target by target, with paths relative to their target.
-// Fed by a CleanupObserver on the run's thread; its lists are handed to the targets at the end.
-class RemovalRecorder
+// Told on the run's thread; its lists are handed to the targets at the end.
+class RemovalRecorder : public CleanupObserver
 {
 public:
-    void targetStarting(const CleanupTarget &target);
-    void removed(const QByteArray &path, RemovedKind kind, qint64 size);
-    void targetFinished();
+    void targetStarting(const CleanupTarget &target) override;
+    void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
+    void targetFinished(const CleanupTarget &target) override;
 
     // Gives each target that was cleaned, in order, what was removed from it.
     void attachTo(QList<CleanupTarget> &targets) const;

@@ -63,9 +63,9 @@ void myCleanupThread::removed(const QByteArray &path, RemovedKind kind, qint64 s
     recorder.removed(path, kind, size);
 }
 
-void myCleanupThread::targetFinished(const CleanupTarget &)
+void myCleanupThread::targetFinished(const CleanupTarget &target)
 {
-    recorder.targetFinished();
+    recorder.targetFinished(target);
 }
 
 // Here on the worker, so that writing the history never holds up the window; a history that
