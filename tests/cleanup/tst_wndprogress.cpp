@@ -1,3 +1,5 @@
+#include "cleanup/CleanupHistory.h"
+#include "cleanup/RemovedEntries.h"
 #include "cleanup/wndProgress.h"
 #include "platform/FileTree.h"
 #include "platform/Volume.h"
@@ -244,6 +246,18 @@ private slots:
         // Nothing moves any more: the worker has ended.
         QTest::qWait(200);
         QCOMPARE(filesBelow(path("big")), left);
+
+        // The history has it, stopped, with what it removed until then.
+        const QList<CleanupRecord> history = CleanupHistory().read();
+        QVERIFY(!history.isEmpty());
+        const CleanupRecord &aborted = history.last();
+        QVERIFY(!aborted.completed);
+        QCOMPARE(aborted.targets.size(), 2);
+        const CleanupTarget &first = aborted.targets.first();
+        QCOMPARE(first.filesRemoved, folders * filesPerFolder - left);
+        QCOMPARE(first.removedEntries->count() + first.removedEntries->leftOut,
+                 first.filesRemoved + first.foldersRemoved);
+        QCOMPARE(aborted.targets.at(1).outcome, CleanupTarget::Outcome::Pending);
     }
 
     void driveTargetMeasuresFreeSpaceAfterwards()
