@@ -1,5 +1,9 @@
+#include "cleanup/CleanupHistory.h"
+#include "cleanup/RemovedEntries.h"
+#include "cleanup/wndPreview.h"
 #include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
+#include "drives/wndRefreshDrive.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/ModalDialogs.h"
@@ -9,6 +13,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -85,6 +90,7 @@ private slots:
     void init()
     {
         env->clearSettings();
+        QVERIFY(CleanupHistory().clear());
         AppSettings().setFirstRun(false);
         sticks = std::make_unique<FakeUsbSticks>();
         qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
@@ -111,6 +117,12 @@ private slots:
         QTest::qWait(300);
         QVERIFY(present->mount(again));
         QTRY_VERIFY_WITH_TIMEOUT(cleaned(again), 10000);
+        // Each silent cleanup is in the history, ran to its end.
+        QTRY_COMPARE_WITH_TIMEOUT(CleanupHistory().read().size(), 2, 10000);
+        const CleanupRecord last = CleanupHistory().read().last();
+        QVERIFY(last.completed);
+        QCOMPARE(last.targets.first().targetPath, again + '/');
+        QCOMPARE(last.targets.first().filesRemoved, 1);
     }
 
     void autoCleanupOffOnlyRecords()
@@ -185,6 +197,60 @@ private slots:
         QCOMPARE(title, QString("Warning"));
         QCOMPARE(text, QString("No USB Drives found to cleanup."));
         QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // "Preview" in the picker removes nothing and shows what would go; "Clean up now" there
+    // cleans exactly that, with the report, and the history then holds the one cleanup.
+    void pickerPreviewThenCleanUpNow()
+    {
+        QVERIFY(plugIn("stick"));
+        const QString stick = sticks->mountPoint("stick");
+        wndBrisklo window;
+        whenModalOpens<wndRefreshDrive>([](wndRefreshDrive *picker) {
+            picker->findChild<QPushButton *>("previewButton")->click();
+        });
+        bool untouched = false;
+        QString listed;
+        QList<CleanupTarget> shown;
+        whenModalOpens<wndPreview>([&](wndPreview *preview) {
+            untouched = !cleaned(stick) && QFile::exists(stick + "/.DS_Store");
+            const QAbstractItemModel *model = preview->findChild<QTreeView *>("entries")->model();
+            listed = model->rowCount() == 1 ? model->index(0, 0).data().toString() : QString();
+            captureReport(shown);
+            preview->findChild<QPushButton *>("cleanButton")->click();
+        });
+        window.findChild<QAction *>("actionClenup_USB_Drive")->trigger();
+
+        QVERIFY(untouched);
+        QCOMPARE(listed, QString(".DS_Store"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().filesRemoved, 1);
+        QVERIFY(cleaned(stick));
+        const QList<CleanupRecord> history = CleanupHistory().read();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().targets.first().removedEntries->path(0), QByteArray(".DS_Store"));
+    }
+
+    // The custom cleanup's preview, closed: nothing is removed and nothing is recorded.
+    void customPreviewClosedRemovesNothing()
+    {
+        QTemporaryDir folder;
+        fillStick(folder.path());
+        wndBrisklo window;
+        whenModalOpens<QFileDialog>([&folder](QFileDialog *dialog) {
+            dialog->setDirectory(folder.path());
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+        });
+        bool previewed = false;
+        whenModalOpens<wndPreview>([&previewed](wndPreview *preview) {
+            previewed = true;
+            preview->reject();
+        });
+        window.findChild<QAction *>("actionPreview_Custom_Cleanup")->trigger();
+        QVERIFY(previewed);
+        QVERIFY(!cleaned(folder.path()));
+        QVERIFY(CleanupHistory().read().isEmpty());
+        QCOMPARE(AppSettings().lastCleanupFolder(), folder.path());
     }
 
     void folderCommandStoresTheFolderAndCleansIt()
