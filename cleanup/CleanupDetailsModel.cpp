@@ -157,6 +157,10 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
     if (!target.failures.isEmpty())
         text += QLatin1Char(' ') +
                 CleanupDetailsModel::tr("%1 not removed or not read.").arg(target.failures.size());
+    if (target.isDrive && !dryRun)
+        text += QLatin1Char(' ') +
+                CleanupDetailsModel::tr("Free space %1 before, %2 after.")
+                    .arg(FormatSize(target.freeSpaceBefore), FormatSize(target.freeSpaceAfter));
     return text;
 }
 

@@ -80,9 +80,14 @@ void CleanupDetailsView::OnTargetChosen(int index)
         QHeaderView *header = entries->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(CleanupDetailsModel::PathColumn, QHeaderView::Stretch);
+        // Fixed widths from sample texts: measuring a million rows would stall the view.
+        const QFontMetrics metrics = header->fontMetrics();
+        const int padding = 2 * metrics.averageCharWidth();
+        header->resizeSection(CleanupDetailsModel::SizeColumn,
+                              metrics.horizontalAdvance(QStringLiteral("0000.00 Bytes")) + padding);
         header->resizeSection(
-            CleanupDetailsModel::SizeColumn,
-            header->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 Bytes")));
+            CleanupDetailsModel::ResultColumn,
+            metrics.horizontalAdvance(QStringLiteral("Not removed: Permission denied")) + padding);
     }
 }
 

@@ -93,12 +93,11 @@ QString HistoryListText(const CleanupRecord &record)
         folders += target.foldersRemoved;
         freed += target.spaceFreed;
     }
-    QString text = QStringLiteral("%1   %2   ")
-                       .arg(QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat),
-                            places.join(QStringLiteral(", ")));
-    text +=
+    QString text =
+        QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat) +
+        QStringLiteral("   ") +
         wndHistory::tr("%1 files, %2 folders, %3").arg(files).arg(folders).arg(FormatSize(freed));
     if (!record.completed)
-        text += wndHistory::tr(" (stopped before its end)");
-    return text;
+        text += wndHistory::tr(", stopped before its end");
+    return text + QStringLiteral("   ") + places.join(QStringLiteral(", "));
 }

@@ -19,9 +19,9 @@ wndPreview::wndPreview(const QList<CleanupTarget> &targets, QWidget *parent)
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *cleanButton = buttons->addButton(tr("Clean up now"), QDialogButtonBox::AcceptRole);
     cleanButton->setObjectName(QStringLiteral("cleanButton"));
-    buttons->addButton(QDialogButtonBox::Close);
-    // Nothing is removed by a key press alone: Enter does not clean.
+    // Nothing is removed by a key press alone: Enter closes.
     cleanButton->setAutoDefault(false);
+    buttons->addButton(QDialogButtonBox::Close)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
