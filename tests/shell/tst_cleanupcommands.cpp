@@ -45,6 +45,15 @@ void answerQuestion(QMessageBox::StandardButton button)
     whenModalOpens<QMessageBox>([button](QMessageBox *box) { box->button(button)->click(); });
 }
 
+// Chooses the folder in the folder dialog when it appears.
+void chooseFolder(const QString &path)
+{
+    whenModalOpens<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->setDirectory(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+    });
+}
+
 // Closes the report when it appears and keeps what it showed.
 void captureReport(QList<CleanupTarget> &shown)
 {
@@ -237,10 +246,7 @@ private slots:
         QTemporaryDir folder;
         fillStick(folder.path());
         wndBrisklo window;
-        whenModalOpens<QFileDialog>([&folder](QFileDialog *dialog) {
-            dialog->setDirectory(folder.path());
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
-        });
+        chooseFolder(folder.path());
         bool previewed = false;
         whenModalOpens<wndPreview>([&previewed](wndPreview *preview) {
             previewed = true;
@@ -258,10 +264,7 @@ private slots:
         QTemporaryDir folder;
         fillStick(folder.path());
         wndBrisklo window;
-        whenModalOpens<QFileDialog>([&folder](QFileDialog *dialog) {
-            dialog->setDirectory(folder.path());
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
-        });
+        chooseFolder(folder.path());
         QList<CleanupTarget> shown;
         captureReport(shown);
         window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
