@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -171,6 +172,26 @@ private slots:
         QVERIFY(!watcher.shown);
         QCOMPARE(dialog.targets[0].filesRemoved, 1);
         QCOMPARE(dialog.targets[0].spaceFreed, 4);
+    }
+
+    // A history that cannot be written (a file where its folder should be) is told once, and
+    // every cleanup runs to its end all the same.
+    void unwritableHistoryNeverStopsACleanup()
+    {
+        QVERIFY(QFile(path("state")).open(QIODevice::WriteOnly));
+        const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", path("state").toLocal8Bit());
+        QSignalSpy told(&HistoryWriteNotice::instance(), &HistoryWriteNotice::firstFailure);
+        for (int i = 0; i < 2; ++i) {
+            writeFile(path("f/._photo.jpg"), 4);
+            wndProgress dialog;
+            dialog.targets = {CleanupTarget(path("f"), "Folder")};
+            QCOMPARE(dialog.StartCleanup(true), int(QDialog::Accepted));
+            QCOMPARE(dialog.targets[0].filesRemoved, 1);
+        }
+        qputenv("XDG_STATE_HOME", stateHome);
+        // Told on the worker, before it ended.
+        QCOMPARE(told.size(), 1);
     }
 
     // The worker pauses a second after its last target, so there is time to ask.
