@@ -57,6 +57,8 @@ void wndProgress::showStatus(const QString &status)
 
 void wndProgress::OnCleanupFinished()
 {
+    // A tick still due must not take the full bar back.
+    timer->stop();
     ui->progressBar->setValue(100);
     accept();
 }
