@@ -258,8 +258,11 @@ private slots:
             dialog.targets = {CleanupTarget(path("big"), "Folder"),
                               CleanupTarget(path("big"), "Folder")};
             QTimer::singleShot(0, &dialog, &wndProgress::reject);
-            whenModalOpens<QMessageBox>(
-                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+                // Answered once the worker is under way, however busy the machine is.
+                QTRY_VERIFY(filesBelow(path("big")) < folders * filesPerFolder);
+                box->button(QMessageBox::Yes)->click();
+            });
             QCOMPARE(dialog.StartCleanup(false), int(QDialog::Rejected));
         }
         const qsizetype left = filesBelow(path("big"));
