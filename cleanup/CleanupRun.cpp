@@ -2,7 +2,7 @@
 
 void CleanupObserver::targetStarting(const CleanupTarget &) {}
 
-void CleanupObserver::removed(const QByteArray &) {}
+void CleanupObserver::removed(const QByteArray &, RemovedKind, qint64) {}
 
 void CleanupObserver::targetFinished(const CleanupTarget &) {}
 
@@ -20,7 +20,9 @@ CleanupRun::CleanupRun(RuleMatcher rules, const std::atomic_bool &stopRequested)
     , walk(matcher, stopRequested)
     , observer(&nobody)
 {
-    walk.setRemovalListener([this](const QByteArray &path) { observer->removed(path); });
+    walk.setRemovalListener([this](const QByteArray &path, RemovedKind kind, qint64 size) {
+        observer->removed(path, kind, size);
+    });
 }
 
 void CleanupRun::setDryRun(bool dryRun)

@@ -17,8 +17,9 @@ class CleanupObserver
 public:
     virtual ~CleanupObserver() = default;
     virtual void targetStarting(const CleanupTarget &target);
-    // A path removed (or, in a dry run, that would be removed), in the system's form.
-    virtual void removed(const QByteArray &path);
+    // A path removed (or, in a dry run, that would be removed), in the system's form, with its
+    // kind and, for a file, its size (0 for a folder).
+    virtual void removed(const QByteArray &path, RemovedKind kind, qint64 size);
     virtual void targetFinished(const CleanupTarget &target);
 };
 

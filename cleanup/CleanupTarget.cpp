@@ -13,6 +13,17 @@ CleanupTarget CleanupTarget::fromNativePath(const QByteArray &path, const QStrin
                          deviceInfo);
 }
 
+CleanupTarget CleanupTarget::recorded(const QByteArray &nativePath, const QString &deviceInfo,
+                                      bool isDrive)
+{
+    CleanupTarget target;
+    target.nativePath = FileTree::withFinalSeparator(nativePath);
+    target.targetPath = FileTree::textFromPath(target.nativePath);
+    target.deviceInfo = deviceInfo;
+    target.isDrive = isDrive;
+    return target;
+}
+
 CleanupTarget::CleanupTarget(const QByteArray &nativePath, const QString &targetPath,
                              const QString &deviceInfo)
     : targetPath(targetPath)

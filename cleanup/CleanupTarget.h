@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
 
+class RemovedEntries;
 namespace FileTree {
 class Folder;
 }
@@ -29,6 +31,9 @@ struct CleanupTarget
     // The same for a path in the system's own form (a command-line argument, a mount point),
     // which is cleaned exactly as named even where it is not valid text.
     static CleanupTarget fromNativePath(const QByteArray &path, const QString &deviceInfo);
+    // A target as a record of an earlier cleanup describes it; nothing is measured.
+    static CleanupTarget recorded(const QByteArray &nativePath, const QString &deviceInfo,
+                                  bool isDrive);
 
     // Takes the figures of this target's finished walk. A drive's volume is flushed first,
     // so that its free space after is true and the stick can be pulled at once.
@@ -50,8 +55,11 @@ struct CleanupTarget
     QString openFailure; // the system's reason, when the target could not be opened
     QList<CleanupProblem> failures;
     QList<CleanupProblem> notes;
+    // What was removed, entry by entry, where the cleanup kept that; shared by every copy.
+    std::shared_ptr<const RemovedEntries> removedEntries;
 
 private:
+    CleanupTarget() = default;
     CleanupTarget(const QByteArray &nativePath, const QString &targetPath,
                   const QString &deviceInfo);
 };

@@ -96,7 +96,7 @@ class WalkRun
 {
 public:
     WalkRun(const RuleMatcher &rules, const std::atomic_bool &stopRequested, bool dryRun,
-            const std::function<void(const QByteArray &)> &listener)
+            const CleanupWalk::RemovalListener &listener)
         : rules(rules)
         , stopRequested(stopRequested)
         , dryRun(dryRun)
@@ -119,14 +119,15 @@ private:
     std::optional<bool> isInsideTarget(const FileTree::Folder &folder);
     void leaveMovedBranch();
     void closeFarFrames();
-    bool remove(const FileTree::Folder &folder, const char *name, bool isFolder);
+    bool remove(const FileTree::Folder &folder, const char *name, bool isFolder, RemovedKind kind,
+                qint64 size = 0);
     void fail(const QByteArray &where, const FileTree::Status &status, bool reading = false);
-    void report(const char *name);
+    void report(const char *name, RemovedKind kind, qint64 size);
 
     const RuleMatcher &rules;
     const std::atomic_bool &stopRequested;
     const bool dryRun;
-    const std::function<void(const QByteArray &)> &listener;
+    const CleanupWalk::RemovalListener &listener;
 
     FileTree::FolderReader reader;
     std::vector<Frame> frames;
@@ -246,12 +247,12 @@ void WalkRun::handle(std::size_t record)
         descend(record, matched);
         break;
     case Action::RemoveFolderLink:
-        if (remove(frame.folder, name, false))
+        if (remove(frame.folder, name, false, RemovedKind::Folder))
             ++results.foldersRemoved;
         break;
     case Action::RemoveFile: {
         const qint64 size = frame.folder.entrySize(name).value_or(0);
-        if (remove(frame.folder, name, false)) {
+        if (remove(frame.folder, name, false, RemovedKind::File, size)) {
             ++results.filesRemoved;
             results.spaceFreed = saturatingSum(results.spaceFreed, size);
         }
@@ -283,7 +284,7 @@ void WalkRun::descend(std::size_t record, bool matched)
                 return;
             if (folder.removeFolder(name).ok()) {
                 ++results.foldersRemoved;
-                report(name);
+                report(name, RemovedKind::Folder, 0);
                 return;
             }
         }
@@ -312,7 +313,8 @@ void WalkRun::finishTop()
     frames.pop_back();
     path.truncate(frames.back().pathLength);
     frames.back().placeChecked = false;
-    if (removeFolder && remove(frames.back().folder, nameOf(record), true))
+    if (removeFolder && remove(frames.back().folder, nameOf(record), true,
+                                                      RemovedKind::Folder))
         ++results.foldersRemoved;
 }
 
@@ -390,7 +392,8 @@ void WalkRun::closeFarFrames()
     --openFrames;
 }
 
-bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder)
+bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder,
+                     RemovedKind kind, qint64 size)
 {
     if (!topIsInPlace())
         return false;
@@ -403,7 +406,7 @@ bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFo
             return false;
         }
     }
-    report(name);
+    report(name, kind, size);
     return true;
 }
 
@@ -414,10 +417,10 @@ void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool
     volumeReadOnly = volumeReadOnly || status.isReadOnlyVolume();
 }
 
-void WalkRun::report(const char *name)
+void WalkRun::report(const char *name, RemovedKind kind, qint64 size)
 {
     if (listener)
-        listener(path + name);
+        listener(path + name, kind, size);
 }
 
 } // namespace
@@ -432,7 +435,7 @@ void CleanupWalk::setDryRun(bool on)
     dryRun = on;
 }
 
-void CleanupWalk::setRemovalListener(std::function<void(const QByteArray &path)> listener)
+void CleanupWalk::setRemovalListener(RemovalListener listener)
 {
     removalListener = std::move(listener);
 }

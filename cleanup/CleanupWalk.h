@@ -37,6 +37,9 @@ struct CleanupResults
     QList<CleanupProblem> notes;
 };
 
+// What the walk removed: a file, or a folder (a link to a folder counts as one).
+enum class RemovedKind : unsigned char { File, Folder };
+
 // Removes below a folder what the rules select. Per folder, sub-folders (and links to
 // folders) come first, then files, each group in name order ignoring ASCII case. A matched
 // folder is emptied completely and then removed; links are never followed. The walk stays on
@@ -50,8 +53,11 @@ public:
 
     // Count what would go, remove nothing.
     void setDryRun(bool dryRun);
-    // Told each removed (or, in a dry run, would-be-removed) path, in the system's form.
-    void setRemovalListener(std::function<void(const QByteArray &path)> listener);
+    // Told each removed (or, in a dry run, would-be-removed) path, in the system's form, with
+    // its kind and, for a file, the size it freed (0 for a folder). Costs no system call.
+    using RemovalListener =
+        std::function<void(const QByteArray &path, RemovedKind kind, qint64 size)>;
+    void setRemovalListener(RemovalListener listener);
 
     // Cleans below the open folder, whose path (for the results) is targetPath; the folder
     // itself stays, and stays open. On a read-only volume it stops at the first refusal.
@@ -61,5 +67,5 @@ private:
     const RuleMatcher &rules;
     const std::atomic_bool &stopRequested;
     bool dryRun = false;
-    std::function<void(const QByteArray &path)> removalListener;
+    RemovalListener removalListener;
 };

@@ -1,5 +1,6 @@
 #include "cleanup/myCleanupThread.h"
 
+#include "cleanup/CleanupHistory.h"
 #include "cleanup/wndProgress.h"
 #include "config/AppSettings.h"
 
@@ -33,12 +34,18 @@ void myCleanupThread::stop()
 
 void myCleanupThread::run()
 {
+    const QDateTime started = QDateTime::currentDateTimeUtc();
     emit statusChanged(tr("Initializing cleanup"));
     // Read and compiled once: a rule change during a cleanup takes effect at the next one.
     rules = ReadCleanupRules();
     CleanupRun cleanup(rules, stopRequested);
+    cleanup.setDryRun(dryRun);
     cleanup.setObserver(this);
     cleanup.clean(owner->targets);
+    const bool completed = !stopRequested;
+    recorder.attachTo(owner->targets);
+    if (!dryRun)
+        recordInHistory(started, completed);
     // Keeps the progress dialog up long enough to be read, even for a quick cleanup.
     if (!stopRequested)
         QThread::sleep(1);
@@ -46,5 +53,27 @@ void myCleanupThread::run()
 
 void myCleanupThread::targetStarting(const CleanupTarget &target)
 {
-    emit statusChanged(statusText(target));
+    recorder.targetStarting(target);
+    emit statusChanged(dryRun ? tr("Looking for what to remove in %1").arg(target.targetPath)
+                              : statusText(target));
+}
+
+void myCleanupThread::removed(const QByteArray &path, RemovedKind kind, qint64 size)
+{
+    recorder.removed(path, kind, size);
+}
+
+void myCleanupThread::targetFinished(const CleanupTarget &target)
+{
+    recorder.targetFinished(target);
+}
+
+// Here on the worker, so that writing the history never holds up the window; a history that
+// cannot be written is told once and never stops a cleanup.
+void myCleanupThread::recordInHistory(const QDateTime &started, bool completed)
+{
+    const CleanupRecord record{started, QDateTime::currentDateTimeUtc(), completed, owner->targets};
+    QString error;
+    if (!CleanupHistory().append(record, &error))
+        HistoryWriteNotice::instance().report(error);
 }

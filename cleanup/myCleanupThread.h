@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cleanup/CleanupRun.h"
+#include "cleanup/RemovalRecorder.h"
 
 #include <QStringList>
 #include <QThread>
@@ -9,7 +10,8 @@
 class wndProgress;
 
 // The worker of one cleanup: runs the cleanup of its owner's targets, which removes what the
-// rules select and writes each target's statistics back into the owner's list.
+// rules select and writes each target's statistics and removed entries back into the owner's
+// list, then adds the cleanup to the history.
 class myCleanupThread : public QThread, private CleanupObserver
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     void stop();
 
     wndProgress *owner = nullptr;
+    // Only finds what would be removed; such a run leaves no record in the history.
+    bool dryRun = false;
 
 signals:
     // Emitted on the worker thread; receivers on the GUI thread get it queued.
@@ -33,7 +37,11 @@ protected:
 
 private:
     void targetStarting(const CleanupTarget &target) override;
+    void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
+    void targetFinished(const CleanupTarget &target) override;
+    void recordInHistory(const QDateTime &started, bool completed);
 
     QStringList rules;
+    RemovalRecorder recorder;
     std::atomic_bool stopRequested{false};
 };

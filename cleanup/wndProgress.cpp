@@ -50,6 +50,13 @@ int wndProgress::runSilently()
     return thread.isFinished() ? Accepted : Rejected;
 }
 
+void wndProgress::setDryRun(bool dryRun)
+{
+    thread.dryRun = dryRun;
+    if (dryRun)
+        setWindowTitle(tr("Preview"));
+}
+
 void wndProgress::showStatus(const QString &status)
 {
     QLabel *label = ui->labelStatus;
@@ -61,6 +68,8 @@ void wndProgress::showStatus(const QString &status)
 
 void wndProgress::OnCleanupFinished()
 {
+    // A tick still due must not take the full bar back.
+    timer->stop();
     ui->progressBar->setValue(100);
     // The cleanup ran to its end while the user was being asked: nothing is left to abort.
     if (abortQuestion)

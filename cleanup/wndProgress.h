@@ -30,6 +30,9 @@ public:
     // returns at the end without showing anything, handling the thread's events meanwhile
     // (0 when the application quits first). Called once.
     int StartCleanup(bool silent);
+    // Before StartCleanup: only find what the cleanup would remove (a preview); nothing is
+    // removed and the history is left as it is.
+    void setDryRun(bool dryRun);
 
     // Shows a status text of the worker in "labelStatus": a long path gives way in the middle
     // to "…", so its start and its end stay readable; the tool tip holds the whole text.

@@ -1,6 +1,7 @@
 #include "cleanup/wndResults.h"
 
 #include "cleanup/CleanupReport.h"
+#include "cleanup/wndDetails.h"
 #include "ui_wndResults.h"
 
 wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
@@ -8,6 +9,7 @@ wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshResult>())
 {
     ui->setupUi(this);
+    connect(ui->detailsButton, &QPushButton::clicked, this, &wndResults::OnDetails);
 }
 
 wndResults::~wndResults() = default;
@@ -16,4 +18,10 @@ int wndResults::ShowReport()
 {
     ui->textBrowser->setHtml(CleanupReportHtml(targets));
     return exec();
+}
+
+void wndResults::OnDetails()
+{
+    wndDetails details(targets, this);
+    details.exec();
 }

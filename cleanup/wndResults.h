@@ -10,7 +10,8 @@ namespace Ui {
 class wndRefreshResult;
 }
 
-// "Drive refresh statistics": the report of a finished cleanup, one section per target.
+// "Drive refresh statistics": the report of a finished cleanup, one section per target, with
+// its details a button away.
 class wndResults : public QDialog
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     int ShowReport();
 
     QList<CleanupTarget> targets;
+
+private slots:
+    // Every entry removed from the targets and every one that could not be.
+    void OnDetails();
 
 private:
     std::unique_ptr<Ui::wndRefreshResult> ui;

@@ -1,8 +1,8 @@
 #include "cli/CleanCommand.h"
 
 #include "BriskloVersion.h"
+#include "cleanup/SafeText.h"
 #include "cli/CleanReport.h"
-#include "cli/SafeText.h"
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
@@ -180,7 +180,7 @@ void CleanCommand::targetStarting(const CleanupTarget &target)
     progress.start(SafeText::escaped(target.nativePath));
 }
 
-void CleanCommand::removed(const QByteArray &path)
+void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
 {
     if (options.nullSeparated) {
         out.flush();

@@ -37,7 +37,7 @@ private:
     int tell(const CleanupTarget &target);
 
     void targetStarting(const CleanupTarget &target) override;
-    void removed(const QByteArray &path) override;
+    void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
     void targetFinished(const CleanupTarget &target) override;
 
     QTextStream out;

@@ -1,7 +1,7 @@
 #include "cli/CleanReport.h"
 
 #include "cleanup/FormatSize.h"
-#include "cli/SafeText.h"
+#include "cleanup/SafeText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -38,6 +38,7 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     ui->listWidget->setTextElideMode(Qt::ElideRight);
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
+    connect(ui->previewButton, &QPushButton::clicked, this, &wndRefreshDrive::OnPreview);
     connect(ui->rescanList, &QLabel::linkActivated, this, &wndRefreshDrive::OnRescanDevices);
     connect(ui->selectAll, &QLabel::linkActivated, this, &wndRefreshDrive::OnSelectAll);
     connect(ui->listWidget, &QListWidget::itemChanged, this, &wndRefreshDrive::OnUpdateControls);
@@ -106,17 +107,31 @@ void wndRefreshDrive::OnUpdateControls()
 {
     if (ui->listWidget->count() == 0) {
         ui->okButton->setEnabled(false);
+        ui->previewButton->setEnabled(false);
         return;
     }
     bool anyChecked = false;
     for (int row = 0; row < ui->listWidget->count(); ++row)
         anyChecked = anyChecked || ui->listWidget->item(row)->checkState() == Qt::Checked;
     ui->okButton->setEnabled(anyChecked);
+    ui->previewButton->setEnabled(anyChecked);
     ui->selectAll->setText(allChecked() ? tr("<a href='#'>Deselect all</a>")
                                         : tr("<a href='#'>Select all</a>"));
 }
 
 void wndRefreshDrive::accept()
+{
+    collectSelectedDrives();
+    QDialog::accept();
+}
+
+void wndRefreshDrive::OnPreview()
+{
+    collectSelectedDrives();
+    done(PreviewRequested);
+}
+
+void wndRefreshDrive::collectSelectedDrives()
 {
     const int rows = ui->listWidget->count();
     for (int row = 0; row < rows; ++row) {
@@ -125,5 +140,4 @@ void wndRefreshDrive::accept()
             selectedDrives.append({driveEnumerator.drives.at(row).rootPath(),
                                    driveEnumerator.drives.at(row).description()});
     }
-    QDialog::accept();
 }

@@ -21,6 +21,10 @@ class wndRefreshDrive : public QDialog
     Q_OBJECT
 
 public:
+    // The result of exec() after "Preview": selectedDrives holds the checked drives, to be
+    // shown what a cleanup would remove from them before anything is.
+    static constexpr int PreviewRequested = 2;
+
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
 
@@ -30,7 +34,7 @@ public:
 
     // One (root path, device description) pair per checked drive, in list order, e.g.
     // ("/media/stick/", "Generic  8.07 Flash Disk"), the description as DriveInfo gives it.
-    // Filled only by accept().
+    // Filled only by accept() and OnPreview().
     QList<QPair<QString, QString>> selectedDrives;
 
 private slots:
@@ -38,9 +42,11 @@ private slots:
     void OnSelectAll();
     void OnUpdateControls();
     void accept() override;
+    void OnPreview();
 
 private:
     bool allChecked() const;
+    void collectSelectedDrives();
 
     std::unique_ptr<Ui::wndRefreshDrive> ui;
     DriveEnumerator driveEnumerator; // its drives are in the order of the list's rows

@@ -1,7 +1,10 @@
 #include "shell/wndBrisklo.h"
 
+#include "cleanup/CleanupHistory.h"
 #include "cleanup/CleanupReport.h"
 #include "cleanup/CleanupTarget.h"
+#include "cleanup/wndHistory.h"
+#include "cleanup/wndPreview.h"
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
@@ -40,6 +43,9 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     connect(trayIcon, &QSystemTrayIcon::activated, this, &wndBrisklo::iconActivated);
     // Nothing shows our icon any more: show the window, as when there is no tray at start.
     connect(&notificationArea, &NotificationArea::gone, this, &wndBrisklo::showUI);
+    addPreviewAndHistoryCommands();
+    connect(&HistoryWriteNotice::instance(), &HistoryWriteNotice::firstFailure, this,
+            &wndBrisklo::tellHistoryNotWritten);
 
     // The drives present at start are only recorded; later arrivals may be cleaned.
     connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, this,
@@ -107,6 +113,29 @@ void wndBrisklo::createTray()
     trayIcon->setToolTip(QStringLiteral("Brisklo 1.0"));
     trayIcon->setIcon(QIcon(QStringLiteral(":/wndBrisklo/Resources/cleanup.png")));
     trayIcon->show();
+}
+
+namespace {
+
+void insertAfter(QMenu *menu, QAction *anchor, const QList<QAction *> &actions)
+{
+    const QList<QAction *> present = menu->actions();
+    const qsizetype at = present.indexOf(anchor) + 1;
+    menu->insertActions(at < present.size() ? present.at(at) : nullptr, actions);
+}
+
+} // namespace
+
+void wndBrisklo::addPreviewAndHistoryCommands()
+{
+    previewCustomAction = new QAction(tr("Pre&view Custom Cleanup"), this);
+    previewCustomAction->setObjectName(QStringLiteral("actionPreview_Custom_Cleanup"));
+    historyAction = new QAction(tr("&History"), this);
+    historyAction->setObjectName(QStringLiteral("actionHistory"));
+    connect(previewCustomAction, &QAction::triggered, this, &wndBrisklo::OnPreviewCustomCleanup);
+    connect(historyAction, &QAction::triggered, this, &wndBrisklo::OnHistory);
+    insertAfter(ui->menuBrisklo, ui->actionCustom_Cleanup, {previewCustomAction, historyAction});
+    insertAfter(trayMenu, ui->actionCustom_Cleanup, {previewCustomAction, historyAction});
 }
 
 bool wndBrisklo::canHideToTray() const
@@ -190,11 +219,18 @@ void wndBrisklo::OnCleanupDrive()
     if (waitsForSilentCleanup(&wndBrisklo::OnCleanupDrive))
         return;
     wndRefreshDrive picker(this);
-    if (picker.exec() != QDialog::Accepted)
+    const int answer = picker.exec();
+    if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested)
         return;
-    wndProgress progress(this);
+    QList<CleanupTarget> targets;
     for (const auto &[rootPath, description] : std::as_const(picker.selectedDrives))
-        progress.targets.append(CleanupTarget(rootPath, description));
+        targets.append(CleanupTarget(rootPath, description));
+    if (answer == wndRefreshDrive::PreviewRequested) {
+        previewThenClean(targets);
+        return;
+    }
+    wndProgress progress(this);
+    progress.targets = targets;
     runAndReport(progress);
 }
 
@@ -229,16 +265,50 @@ void wndBrisklo::OnCustomCleanup()
 {
     if (waitsForSilentCleanup(&wndBrisklo::OnCustomCleanup))
         return;
+    const QString folder = chooseCleanupFolder();
+    if (folder.isEmpty())
+        return;
+    wndProgress progress(this);
+    progress.targets.append(
+        CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder")));
+    runAndReport(progress);
+}
+
+QString wndBrisklo::chooseCleanupFolder()
+{
     AppSettings settings;
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
                                           settings.lastCleanupFolder(), QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
+    if (!folder.isEmpty())
+        settings.setLastCleanupFolder(folder);
+    return folder;
+}
+
+void wndBrisklo::OnPreviewCustomCleanup()
+{
+    if (waitsForSilentCleanup(&wndBrisklo::OnPreviewCustomCleanup))
+        return;
+    const QString folder = chooseCleanupFolder();
+    if (!folder.isEmpty())
+        previewThenClean(
+            {CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder"))});
+}
+
+// The dry run runs under the progress dialog like a cleanup; the cleanup that may follow
+// starts again from the targets as they were, and cleans exactly what was previewed.
+void wndBrisklo::previewThenClean(const QList<CleanupTarget> &targets)
+{
+    wndProgress dryRun(this);
+    dryRun.setDryRun(true);
+    dryRun.targets = targets;
+    if (dryRun.StartCleanup(false) != 1)
+        return;
+    wndPreview preview(dryRun.targets, this);
+    if (preview.exec() != QDialog::Accepted)
         return;
     wndProgress progress(this);
-    settings.setLastCleanupFolder(folder);
-    progress.targets.append(
-        CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder")));
+    progress.targets = targets;
     runAndReport(progress);
 }
 
@@ -249,6 +319,24 @@ void wndBrisklo::OnDrivesMayHaveChanged()
     if (waitsForSilentCleanup(&wndBrisklo::OnDrivesMayHaveChanged))
         return;
     UpdateDriveList(true);
+}
+
+void wndBrisklo::OnHistory()
+{
+    wndHistory history(this);
+    history.exec();
+}
+
+// Told once per run; cleanups go on without the history.
+void wndBrisklo::tellHistoryNotWritten(const QString &reason)
+{
+    const QString text =
+        tr("The history of cleanups cannot be written (%1). Cleanups go on without it.")
+            .arg(reason);
+    if (canHideToTray())
+        trayIcon->showMessage(QStringLiteral("Brisklo"), text, QSystemTrayIcon::Warning);
+    else
+        ui->statusBar->showMessage(text);
 }
 
 void wndBrisklo::UpdateDriveList(bool autoCleanup)

@@ -46,6 +46,9 @@ private slots:
     void closeToTray();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void OnDrivesMayHaveChanged();
+    void OnPreviewCustomCleanup();
+    void OnHistory();
+    void tellHistoryNotWritten(const QString &reason);
 
 private:
     using Command = void (wndBrisklo::*)();
@@ -62,6 +65,13 @@ private:
     void tellFailures(const CleanupTarget &target);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
     void runAndReport(wndProgress &progress);
+    // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
+    void previewThenClean(const QList<CleanupTarget> &targets);
+    // The folder the user chooses for a custom cleanup, remembered for the next time; empty
+    // when the user cancels.
+    QString chooseCleanupFolder();
+    // The preview of a custom cleanup and the history, in the menu and the tray menu.
+    void addPreviewAndHistoryCommands();
 
     void connectForm();
     void centreOnScreen();
@@ -82,4 +92,6 @@ private:
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     QMenu *trayMenu = nullptr;
+    QAction *previewCustomAction = nullptr;
+    QAction *historyAction = nullptr;
 };

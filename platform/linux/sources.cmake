@@ -5,6 +5,7 @@ set(PLATFORM_SOURCES
     linux/NotificationAreaLinux.cpp
     linux/RemovableDrivesLinux.cpp
     linux/SingleInstanceLinux.cpp
+    linux/StateFolderLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp

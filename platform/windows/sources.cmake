@@ -8,6 +8,7 @@ set(PLATFORM_SOURCES
     windows/ScsiInquiry.h
     windows/ScsiInquiry.cpp
     windows/SingleInstanceWindows.cpp
+    windows/StateFolderWindows.cpp
     windows/StartupEntryWindows.cpp
     windows/TerminalWindows.cpp
     windows/VolumeWindows.cpp

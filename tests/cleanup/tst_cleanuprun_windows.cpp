@@ -20,7 +20,7 @@ void makeFile(const QString &path, int size)
 class RemovedPaths : public CleanupObserver
 {
 public:
-    void removed(const QByteArray &path) override { paths.append(path); }
+    void removed(const QByteArray &path, RemovedKind, qint64) override { paths.append(path); }
     QByteArrayList paths;
 };
 

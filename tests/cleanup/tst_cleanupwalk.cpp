@@ -84,8 +84,9 @@ WalkResult clean(const QString &folder, const QStringList &rules = defaultRules,
     CleanupWalk walk(matcher, stop);
     walk.setDryRun(dryRun);
     WalkResult result;
-    walk.setRemovalListener(
-        [&result](const QByteArray &path) { result.removed << QFile::decodeName(path); });
+    walk.setRemovalListener([&result](const QByteArray &path, RemovedKind, qint64) {
+        result.removed << QFile::decodeName(path);
+    });
     result.counts = cleanFolder(walk, folder);
     return result;
 }
@@ -256,7 +257,7 @@ private slots:
         const RuleMatcher matcher(defaultRules);
         std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
-        walk.setRemovalListener([&stop](const QByteArray &) { stop = true; });
+        walk.setRemovalListener([&stop](const QByteArray &, RemovedKind, qint64) { stop = true; });
         const CleanupResults counts = cleanFolder(walk, box.target());
         QCOMPARE(counts.filesRemoved, 1);
         QVERIFY(!box.exists("a/.DS_Store"));
@@ -277,7 +278,7 @@ private slots:
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         bool swapped = false;
-        walk.setRemovalListener([&](const QByteArray &) {
+        walk.setRemovalListener([&](const QByteArray &, RemovedKind, qint64) {
             if (swapped)
                 return;
             swapped = true;
@@ -340,7 +341,7 @@ private slots:
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         bool moved = false;
-        walk.setRemovalListener([&](const QByteArray &) {
+        walk.setRemovalListener([&](const QByteArray &, RemovedKind, qint64) {
             if (!moved)
                 QVERIFY(QDir().rename(level9 + "/d", box.outside() + "/d"));
             moved = true;

@@ -1,3 +1,5 @@
+#include "cleanup/CleanupHistory.h"
+#include "cleanup/RemovedEntries.h"
 #include "cleanup/wndProgress.h"
 #include "platform/FileTree.h"
 #include "platform/Volume.h"
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -227,6 +230,26 @@ private slots:
               shownDuringTheWait, longest);
     }
 
+    // A history that cannot be written (a file where its folder should be) is told once, and
+    // every cleanup runs to its end all the same.
+    void unwritableHistoryNeverStopsACleanup()
+    {
+        QVERIFY(QFile(path("state")).open(QIODevice::WriteOnly));
+        const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", path("state").toLocal8Bit());
+        QSignalSpy told(&HistoryWriteNotice::instance(), &HistoryWriteNotice::firstFailure);
+        for (int i = 0; i < 2; ++i) {
+            writeFile(path("f/._photo.jpg"), 4);
+            wndProgress dialog;
+            dialog.targets = {CleanupTarget(path("f"), "Folder")};
+            QCOMPARE(dialog.StartCleanup(true), int(QDialog::Accepted));
+            QCOMPARE(dialog.targets[0].filesRemoved, 1);
+        }
+        qputenv("XDG_STATE_HOME", stateHome);
+        // Told on the worker, before it ended.
+        QCOMPARE(told.size(), 1);
+    }
+
     // The worker pauses a second after its last target, so there is time to ask.
     void abortAsksFirst_data()
     {
@@ -313,8 +336,11 @@ private slots:
             dialog.targets = {CleanupTarget(path("big"), "Folder"),
                               CleanupTarget(path("big"), "Folder")};
             QTimer::singleShot(0, &dialog, &wndProgress::reject);
-            whenModalOpens<QMessageBox>(
-                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+                // Answered once the worker is under way, however busy the machine is.
+                QTRY_VERIFY(filesBelow(path("big")) < folders * filesPerFolder);
+                box->button(QMessageBox::Yes)->click();
+            });
             QCOMPARE(dialog.StartCleanup(false), int(QDialog::Rejected));
         }
         const qsizetype left = filesBelow(path("big"));
@@ -322,6 +348,18 @@ private slots:
         // Nothing moves any more: the worker has ended.
         QTest::qWait(200);
         QCOMPARE(filesBelow(path("big")), left);
+
+        // The history has it, stopped, with what it removed until then.
+        const QList<CleanupRecord> history = CleanupHistory().read();
+        QVERIFY(!history.isEmpty());
+        const CleanupRecord &aborted = history.last();
+        QVERIFY(!aborted.completed);
+        QCOMPARE(aborted.targets.size(), 2);
+        const CleanupTarget &first = aborted.targets.first();
+        QCOMPARE(first.filesRemoved, folders * filesPerFolder - left);
+        QCOMPARE(first.removedEntries->count() + first.removedEntries->leftOut,
+                 first.filesRemoved + first.foldersRemoved);
+        QCOMPARE(aborted.targets.at(1).outcome, CleanupTarget::Outcome::Pending);
     }
 
     void driveTargetMeasuresFreeSpaceAfterwards()

@@ -1,8 +1,14 @@
+#include "cleanup/CleanupDetailsView.h"
+#include "cleanup/RemovedEntries.h"
+#include "cleanup/wndDetails.h"
 #include "cleanup/wndResults.h"
+#include "tests/common/ModalDialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QtTest>
 
 class tst_wndResults : public QObject
@@ -45,6 +51,38 @@ private slots:
         QCOMPARE(dialog.ShowReport(), int(QDialog::Rejected));
         QVERIFY2(shown.contains("/nonexistent/<b>&\"x/"), qPrintable(shown));
         QVERIFY(shown.contains("Total files removed"));
+    }
+
+    // "Details…" lists every entry of the report's targets, and saves them as text.
+    void detailsListEveryEntryAndSaveAsText()
+    {
+        CleanupTarget target = CleanupTarget::recorded("/media/stick/", "Generic", true);
+        target.failures = {{"/media/stick/x/.DS_Store", "Permission denied", false}};
+        auto entries = std::make_shared<RemovedEntries>('/');
+        entries->append(QByteArray("._a"), RemovedKind::File, 4096);
+        entries->append(QByteArray(".Trashes"), RemovedKind::Folder, 0);
+        target.removedEntries = entries;
+        wndResults dialog;
+        dialog.targets = {target};
+        QTemporaryDir folder;
+        int rows = -1;
+        QString saved, refused;
+        whenModalOpens<wndDetails>([&](wndDetails *details) {
+            rows = details->findChild<QTreeView *>("entries")->model()->rowCount();
+            const auto *view = details->findChild<CleanupDetailsView *>();
+            if (view->saveAsText(folder.filePath("details.txt"))) {
+                QFile file(folder.filePath("details.txt"));
+                file.open(QIODevice::ReadOnly);
+                saved = QString::fromUtf8(file.readAll());
+            }
+            view->saveAsText(folder.filePath("missing/details.txt"), &refused);
+            details->reject();
+        });
+        dialog.findChild<QPushButton *>("detailsButton")->click();
+        QCOMPARE(rows, 3);
+        QVERIFY2(saved.contains("._a\t4.00 Kb\tRemoved\n"), qPrintable(saved));
+        QVERIFY(saved.contains("x/.DS_Store\t\tNot removed: Permission denied\n"));
+        QVERIFY(!refused.isEmpty());
     }
 };
 

@@ -12,12 +12,20 @@ TestEnvironment::TestEnvironment()
     qputenv("HOME", root.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    // Where the history of cleanups goes, on Linux and on Windows.
+    qputenv("XDG_STATE_HOME", stateHome().toLocal8Bit());
+    qputenv("LOCALAPPDATA", QDir::toNativeSeparators(stateHome()).toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome());
 }
 
 QString TestEnvironment::configHome() const
 {
     return root.filePath(QStringLiteral(".config"));
+}
+
+QString TestEnvironment::stateHome() const
+{
+    return root.filePath(QStringLiteral(".local/state"));
 }
 
 void TestEnvironment::clearSettings() const

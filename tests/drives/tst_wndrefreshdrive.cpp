@@ -29,6 +29,7 @@ class tst_wndRefreshDrive : public QObject
         wndRefreshDrive dialog;
         QListWidget *list = dialog.findChild<QListWidget *>("listWidget");
         QPushButton *ok = dialog.findChild<QPushButton *>("okButton");
+        QPushButton *preview = dialog.findChild<QPushButton *>("previewButton");
         QLabel *selectAll = dialog.findChild<QLabel *>("selectAll");
 
         QList<Qt::CheckState> states() const
@@ -165,27 +166,39 @@ private slots:
         picker.list->item(0)->setCheckState(Off);
         picker.list->item(2)->setCheckState(Off);
         QVERIFY(!picker.ok->isEnabled());
+        QVERIFY(!picker.preview->isEnabled());
 
         picker.clickSelectAll();
         QCOMPARE(picker.states(), QList({On, On, On}));
         QVERIFY(picker.offersDeselectAll());
         QVERIFY(picker.ok->isEnabled());
+        QVERIFY(picker.preview->isEnabled());
         picker.clickSelectAll();
         QCOMPARE(picker.states(), QList({Off, Off, Off}));
         QVERIFY(picker.offersSelectAll());
         QVERIFY(!picker.ok->isEnabled());
     }
 
+    // "Cleanup" and "Preview" both hand back the checked drives.
+    void cleanupReturnsCheckedDrivesInRowOrder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Cleanup") << "okButton" << int(QDialog::Accepted);
+        QTest::newRow("Preview") << "previewButton" << wndRefreshDrive::PreviewRequested;
+    }
     void cleanupReturnsCheckedDrivesInRowOrder()
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting loop devices needs root");
+        QFETCH(QString, button);
+        QFETCH(int, result);
         Picker picker;
         picker.list->item(1)->setCheckState(On);
         picker.list->item(2)->setCheckState(On);
         picker.list->item(0)->setCheckState(Off);
-        picker.ok->click();
-        QCOMPARE(picker.dialog.result(), int(QDialog::Accepted));
+        picker.dialog.findChild<QPushButton *>(button)->click();
+        QCOMPARE(picker.dialog.result(), result);
         using Pairs = QList<QPair<QString, QString>>;
         // The device description, the same text every command gives for the drive, also with
         // vendor-specific text or short fields.

@@ -1,3 +1,6 @@
+#include "cleanup/CleanupHistory.h"
+#include "cleanup/RemovedEntries.h"
+#include "cleanup/wndPreview.h"
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
@@ -11,6 +14,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -43,6 +47,15 @@ bool cleaned(const QString &root)
 void answerQuestion(QMessageBox::StandardButton button)
 {
     whenModalOpens<QMessageBox>([button](QMessageBox *box) { box->button(button)->click(); });
+}
+
+// Chooses the folder in the folder dialog when it appears.
+void chooseFolder(const QString &path)
+{
+    whenModalOpens<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->setDirectory(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+    });
 }
 
 // Closes the report when it appears and keeps what it showed.
@@ -90,6 +103,7 @@ private slots:
     void init()
     {
         env->clearSettings();
+        QVERIFY(CleanupHistory().clear());
         AppSettings().setFirstRun(false);
         sticks = std::make_unique<FakeUsbSticks>();
         qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
@@ -116,6 +130,12 @@ private slots:
         QTest::qWait(300);
         QVERIFY(present->mount(again));
         QTRY_VERIFY_WITH_TIMEOUT(cleaned(again), 10000);
+        // Each silent cleanup is in the history, ran to its end.
+        QTRY_COMPARE_WITH_TIMEOUT(CleanupHistory().read().size(), 2, 10000);
+        const CleanupRecord last = CleanupHistory().read().last();
+        QVERIFY(last.completed);
+        QCOMPARE(last.targets.first().targetPath, again + '/');
+        QCOMPARE(last.targets.first().filesRemoved, 1);
     }
 
     // A silent cleanup leaves the program responsive, but no other cleanup starts meanwhile: a
@@ -228,15 +248,63 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
     }
 
+    // "Preview" in the picker removes nothing and shows what would go; "Clean up now" there
+    // cleans exactly that, with the report, and the history then holds the one cleanup.
+    void pickerPreviewThenCleanUpNow()
+    {
+        QVERIFY(plugIn("stick"));
+        const QString stick = sticks->mountPoint("stick");
+        wndBrisklo window;
+        whenModalOpens<wndRefreshDrive>([](wndRefreshDrive *picker) {
+            picker->findChild<QPushButton *>("previewButton")->click();
+        });
+        bool untouched = false;
+        QString listed;
+        QList<CleanupTarget> shown;
+        whenModalOpens<wndPreview>([&](wndPreview *preview) {
+            untouched = !cleaned(stick) && QFile::exists(stick + "/.DS_Store");
+            const QAbstractItemModel *model = preview->findChild<QTreeView *>("entries")->model();
+            listed = model->rowCount() == 1 ? model->index(0, 0).data().toString() : QString();
+            captureReport(shown);
+            preview->findChild<QPushButton *>("cleanButton")->click();
+        });
+        window.findChild<QAction *>("actionClenup_USB_Drive")->trigger();
+
+        QVERIFY(untouched);
+        QCOMPARE(listed, QString(".DS_Store"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().filesRemoved, 1);
+        QVERIFY(cleaned(stick));
+        const QList<CleanupRecord> history = CleanupHistory().read();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().targets.first().removedEntries->path(0), QByteArray(".DS_Store"));
+    }
+
+    // The custom cleanup's preview, closed: nothing is removed and nothing is recorded.
+    void customPreviewClosedRemovesNothing()
+    {
+        QTemporaryDir folder;
+        fillStick(folder.path());
+        wndBrisklo window;
+        chooseFolder(folder.path());
+        bool previewed = false;
+        whenModalOpens<wndPreview>([&previewed](wndPreview *preview) {
+            previewed = true;
+            preview->reject();
+        });
+        window.findChild<QAction *>("actionPreview_Custom_Cleanup")->trigger();
+        QVERIFY(previewed);
+        QVERIFY(!cleaned(folder.path()));
+        QVERIFY(CleanupHistory().read().isEmpty());
+        QCOMPARE(AppSettings().lastCleanupFolder(), folder.path());
+    }
+
     void folderCommandStoresTheFolderAndCleansIt()
     {
         QTemporaryDir folder;
         fillStick(folder.path());
         wndBrisklo window;
-        whenModalOpens<QFileDialog>([&folder](QFileDialog *dialog) {
-            dialog->setDirectory(folder.path());
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
-        });
+        chooseFolder(folder.path());
         QList<CleanupTarget> shown;
         captureReport(shown);
         window.findChild<QAction *>("actionCustom_Cleanup")->trigger();

@@ -57,7 +57,8 @@ private slots:
 
         QCOMPARE(texts(menu(window, "menuBrisklo")->actions()),
                  QStringList({"&Options", "|", "Clenup &USB Drive", "Cleanup &All USB Drives",
-                              "&Custom Cleanup", "|", "&Close to tray", "&Shutdown"}));
+                              "&Custom Cleanup", "Pre&view Custom Cleanup", "&History", "|",
+                              "&Close to tray", "&Shutdown"}));
         QCOMPARE(texts(menu(window, "menu_Help")->actions()),
                  QStringList({"&Online Help", "&Check For Updates", "|", "&About"}));
         const auto *options = window.findChild<QAction *>("actionOptions");
@@ -80,9 +81,10 @@ private slots:
             if (candidate->objectName().isEmpty())
                 tray = candidate;
         QVERIFY(tray);
-        QCOMPARE(texts(tray->actions()), QStringList({"&Open", "&Options", "|", "Clenup &USB Drive",
-                                                      "Cleanup &All USB Drives", "&Custom Cleanup",
-                                                      "|", "&About", "&Shutdown"}));
+        QCOMPARE(texts(tray->actions()),
+                 QStringList({"&Open", "&Options", "|", "Clenup &USB Drive",
+                              "Cleanup &All USB Drives", "&Custom Cleanup",
+                              "Pre&view Custom Cleanup", "&History", "|", "&About", "&Shutdown"}));
         QCOMPARE(tray->defaultAction()->text(), QString("&Open"));
         QVERIFY(tray->actions().contains(window.findChild<QAction *>("actionExit")));
     }

@@ -1,10 +1,54 @@
 #include "tools/render/CleanupRenders.h"
 
+#include "cleanup/CleanupHistory.h"
 #include "cleanup/CleanupReport.h"
+#include "cleanup/RemovedEntries.h"
+#include "cleanup/wndDetails.h"
+#include "cleanup/wndHistory.h"
+#include "cleanup/wndPreview.h"
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 
+#include <QTemporaryDir>
 #include <QTextBrowser>
+
+namespace {
+
+// A stick that held Mac and Windows housekeeping files, one of them refused.
+CleanupTarget holidayStick()
+{
+    CleanupTarget stick = CleanupTarget::recorded(
+        "/media/ann/HOLIDAY/", QStringLiteral("SanDisk 1.00 Cruzer Blade"), true);
+    stick.volumeLabel = QStringLiteral("HOLIDAY");
+    stick.outcome = CleanupTarget::Outcome::Cleaned;
+    stick.freeSpaceBefore = 3'874'512'896;
+    stick.freeSpaceAfter = 3'874'582'528;
+    auto entries = std::make_shared<RemovedEntries>('/');
+    const std::pair<const char *, qint64> files[] = {
+        {".Trashes/501/IMG_0042.JPG", 41'216},
+        {".Trashes/501/._IMG_0042.JPG", 4'096},
+        {"Photos/._IMG_0001.JPG", 4'096},
+        {"Photos/._IMG_0002.JPG", 4'096},
+        {"Photos/.DS_Store", 6'148},
+        {"Photos/Thumbs.db", 9'728},
+        {".DS_Store", 6'148},
+    };
+    for (const auto &[path, size] : files) {
+        entries->append(QByteArray(path), RemovedKind::File, size);
+        if (QByteArray(path) == ".Trashes/501/._IMG_0042.JPG") {
+            entries->append(QByteArray(".Trashes/501"), RemovedKind::Folder, 0);
+            entries->append(QByteArray(".Trashes"), RemovedKind::Folder, 0);
+        }
+        stick.spaceFreed += size;
+    }
+    stick.filesRemoved = 7;
+    stick.foldersRemoved = 2;
+    stick.removedEntries = entries;
+    stick.failures = {{"/media/ann/HOLIDAY/Shared/.DS_Store", QStringLiteral("Permission denied")}};
+    return stick;
+}
+
+} // namespace
 
 std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
 {
@@ -40,4 +84,33 @@ std::unique_ptr<QWidget> resultsOfDriveAndFolder(QWidget *parent)
     dialog->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))
         ->setHtml(CleanupReportHtml(dialog->targets));
     return dialog;
+}
+
+std::unique_ptr<QWidget> detailsOfADrive(QWidget *parent)
+{
+    return std::make_unique<wndDetails>(QList<CleanupTarget>{holidayStick()}, parent);
+}
+
+std::unique_ptr<QWidget> previewOfADrive(QWidget *parent)
+{
+    return std::make_unique<wndPreview>(QList<CleanupTarget>{holidayStick()}, parent);
+}
+
+std::unique_ptr<QWidget> historyOfThreeCleanups(QWidget *parent)
+{
+    QTemporaryDir folder;
+    const CleanupHistory history(folder.filePath(QStringLiteral("history.jsonl")));
+    const QDateTime morning(QDate(2026, 12, 14), QTime(9, 12), Qt::LocalTime);
+    CleanupTarget photos =
+        CleanupTarget::recorded("/home/ann/Photos/", QStringLiteral("Folder"), false);
+    photos.outcome = CleanupTarget::Outcome::Cleaned;
+    photos.filesRemoved = 3;
+    photos.spaceFreed = 1'536;
+    CleanupTarget stopped = holidayStick();
+    stopped.failures.clear();
+    history.append({morning, morning.addSecs(2), true, {photos}});
+    history.append({morning.addDays(1), morning.addDays(1).addSecs(9), false, {stopped}});
+    history.append({morning.addDays(2), morning.addDays(2).addSecs(4), true, {holidayStick()}});
+    // The window reads the file when it is made; the file may go afterwards.
+    return std::make_unique<wndHistory>(parent, history);
 }

@@ -57,6 +57,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("drive-picker.png"), drivePickerWithTwoDrives},
         {QStringLiteral("progress.png"), progressMidCleanup},
         {QStringLiteral("results.png"), resultsOfDriveAndFolder},
+        {QStringLiteral("details.png"), detailsOfADrive},
+        {QStringLiteral("preview.png"), previewOfADrive},
+        {QStringLiteral("history.png"), historyOfThreeCleanups},
         {QStringLiteral("about.png"), dialog<wndAbout>},
     };
 

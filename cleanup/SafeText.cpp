@@ -1,4 +1,4 @@
-#include "cli/SafeText.h"
+#include "cleanup/SafeText.h"
 
 #include "cleanup/Utf8Sequence.h"
 
@@ -26,6 +26,15 @@ void appendHex(QString &text, const QByteArray &bytes, qsizetype at, int count)
     for (int i = 0; i < count; ++i)
         text += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(bytes[at + i]), 2, 16,
                                             QLatin1Char('0'));
+}
+
+int hexValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
 }
 
 } // namespace
@@ -63,6 +72,34 @@ QString escaped(const QByteArray &bytes)
 QString escaped(const QString &text)
 {
     return escaped(text.toUtf8());
+}
+
+std::optional<QByteArray> unescaped(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(utf8.size());
+    for (qsizetype at = 0; at < utf8.size(); ++at) {
+        if (utf8[at] != '\\') {
+            bytes += utf8[at];
+            continue;
+        }
+        const char kind = at + 1 < utf8.size() ? utf8[++at] : '\0';
+        if (kind == '\\') {
+            bytes += '\\';
+        } else if (kind == 'n') {
+            bytes += '\n';
+        } else if (kind == 't') {
+            bytes += '\t';
+        } else if (kind == 'x' && at + 2 < utf8.size() && hexValue(utf8[at + 1]) >= 0 &&
+                   hexValue(utf8[at + 2]) >= 0) {
+            bytes += char(hexValue(utf8[at + 1]) * 16 + hexValue(utf8[at + 2]));
+            at += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 } // namespace SafeText

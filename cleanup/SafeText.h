@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // Names and device texts made safe to print: nothing reaches a terminal as a control sequence,
 // a line never holds more than one path, and two different byte strings never print alike.
@@ -13,5 +14,8 @@ namespace SafeText {
 // not part of valid UTF-8 "\xNN" (lower-case hex).
 QString escaped(const QByteArray &bytes);
 QString escaped(const QString &text);
+
+// The bytes that escaped() was given; nothing when the text holds an escape it never writes.
+std::optional<QByteArray> unescaped(const QString &text);
 
 } // namespace SafeText

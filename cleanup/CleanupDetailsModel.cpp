@@ -1,0 +1,187 @@
+#include "cleanup/CleanupDetailsModel.h"
+
+#include "cleanup/FormatSize.h"
+#include "cleanup/RemovedEntries.h"
+#include "cleanup/SafeText.h"
+
+#include <QIODevice>
+#include <QTextStream>
+
+#include <limits>
+
+namespace {
+
+// Paths relative to the target, escaped as brisklo-clean prints them; a removed folder ends
+// with the separator.
+QString problemPathText(const CleanupTarget &target, const QByteArray &path)
+{
+    const QByteArray &prefix = target.nativePath;
+    // The target folder itself (a listing of it that failed) is named in full.
+    if (!path.startsWith(prefix) || path.size() == prefix.size())
+        return SafeText::escaped(path);
+    return SafeText::escaped(path.mid(prefix.size()));
+}
+
+QString removedPathText(const QByteArray &relativePath, bool isFolder, char separator)
+{
+    QString text = SafeText::escaped(relativePath);
+    if (isFolder)
+        text += QChar::fromLatin1(separator);
+    return text;
+}
+
+} // namespace
+
+CleanupDetailsModel::CleanupDetailsModel(const CleanupTarget &target, bool dryRun, QObject *parent)
+    : QAbstractTableModel(parent)
+    , target(target)
+    , problems(target.failures + target.notes)
+    , dryRun(dryRun)
+{}
+
+qsizetype CleanupDetailsModel::removedCount() const
+{
+    return target.removedEntries ? target.removedEntries->count() : 0;
+}
+
+int CleanupDetailsModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const bool leftOut = target.removedEntries && target.removedEntries->leftOut > 0;
+    const qint64 rows = qint64(problems.size()) + removedCount() + (leftOut ? 1 : 0);
+    return int(std::min<qint64>(rows, std::numeric_limits<int>::max()));
+}
+
+int CleanupDetailsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CleanupDetailsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return cellText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant CleanupDetailsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case PathColumn:
+        return tr("Path");
+    case SizeColumn:
+        return tr("Size");
+    case ResultColumn:
+        return tr("Result");
+    }
+    return {};
+}
+
+QString CleanupDetailsModel::rowText(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < ColumnCount; ++column)
+        cells.append(cellText(row, column));
+    return cells.join(QLatin1Char('\t'));
+}
+
+QString CleanupDetailsModel::cellText(int row, int column) const
+{
+    if (row < problems.size())
+        return problemText(problems.at(row), column);
+    const qsizetype entry = row - problems.size();
+    if (entry < removedCount())
+        return removedText(entry, column);
+    return leftOutText(column);
+}
+
+QString CleanupDetailsModel::problemText(const CleanupProblem &problem, int column) const
+{
+    switch (column) {
+    case PathColumn:
+        return problemPathText(target, problem.path);
+    case ResultColumn:
+        return (problem.reading ? tr("Not read: %1") : tr("Not removed: %1")).arg(problem.reason);
+    }
+    return {};
+}
+
+QString CleanupDetailsModel::removedText(qsizetype entry, int column) const
+{
+    const RemovedEntries &entries = *target.removedEntries;
+    switch (column) {
+    case PathColumn:
+        return removedPathText(entries.path(entry), entries.kind(entry) == RemovedKind::Folder,
+                               target.nativePath.back());
+    case SizeColumn:
+        return FormatSize(entries.size(entry));
+    case ResultColumn:
+        return dryRun ? tr("Would be removed") : tr("Removed");
+    }
+    return {};
+}
+
+QString CleanupDetailsModel::leftOutText(int column) const
+{
+    if (column != PathColumn)
+        return {};
+    return tr(
+        "… and %n more removed entries, not kept", nullptr,
+        int(std::min<qint64>(target.removedEntries->leftOut, std::numeric_limits<int>::max())));
+}
+
+QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
+{
+    switch (target.outcome) {
+    case CleanupTarget::Outcome::Pending:
+        return CleanupDetailsModel::tr("Not cleaned: the cleanup was stopped before it.");
+    case CleanupTarget::Outcome::CouldNotOpen:
+        return CleanupDetailsModel::tr("Could not be opened: %1").arg(target.openFailure);
+    case CleanupTarget::Outcome::Protected:
+        return CleanupDetailsModel::tr("Refused: the folder that holds the whole system.");
+    case CleanupTarget::Outcome::Cleaned:
+        break;
+    }
+    QString text = (dryRun ? CleanupDetailsModel::tr("Would remove %1 files and %2 folders, %3.")
+                           : CleanupDetailsModel::tr("Removed %1 files and %2 folders, %3."))
+                       .arg(target.filesRemoved)
+                       .arg(target.foldersRemoved)
+                       .arg(FormatSize(target.spaceFreed));
+    if (!target.failures.isEmpty())
+        text += QLatin1Char(' ') +
+                CleanupDetailsModel::tr("%1 not removed or not read.").arg(target.failures.size());
+    if (target.isDrive && !dryRun)
+        text += QLatin1Char(' ') +
+                CleanupDetailsModel::tr("Free space %1 before, %2 after.")
+                    .arg(FormatSize(target.freeSpaceBefore), FormatSize(target.freeSpaceAfter));
+    return text;
+}
+
+bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets, bool dryRun)
+{
+    QTextStream out(&device);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const CleanupTarget &target : targets) {
+        out << CleanupDetailsModel::tr("Target path") << '\t'
+            << SafeText::escaped(target.nativePath) << '\n';
+        out << CleanupDetailsModel::tr("Device info") << '\t'
+            << SafeText::escaped(target.deviceInfo) << '\n';
+        if (target.isDrive)
+            out << CleanupDetailsModel::tr("Volume label") << '\t'
+                << SafeText::escaped(target.volumeLabel) << '\n';
+        out << CleanupFiguresText(target, dryRun) << '\n';
+        const CleanupDetailsModel model(target, dryRun);
+        for (int row = 0; row < model.rowCount(); ++row)
+            out << model.rowText(row) << '\n';
+        out << '\n';
+    }
+    out.flush();
+    return out.status() == QTextStream::Ok;
+}

@@ -1,0 +1,120 @@
+#include "cleanup/CleanupDetailsView.h"
+
+#include "cleanup/CleanupDetailsModel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+CleanupDetailsView::CleanupDetailsView(QWidget *parent)
+    : QWidget(parent)
+    , targetChoice(new QComboBox(this))
+    , figures(new QLabel(this))
+    , entries(new QTreeView(this))
+    , saveButton(new QPushButton(tr("Save as text…"), this))
+{
+    targetChoice->setObjectName(QStringLiteral("targetChoice"));
+    figures->setObjectName(QStringLiteral("figures"));
+    entries->setObjectName(QStringLiteral("entries"));
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    // Outside text (paths, device texts, the system's reasons) is shown as it is.
+    figures->setTextFormat(Qt::PlainText);
+    figures->setWordWrap(true);
+    // Rows of one height and no column sized to its contents: the view then never visits
+    // more rows than it shows, however many there are.
+    entries->setUniformRowHeights(true);
+    entries->setRootIsDecorated(false);
+    entries->setItemsExpandable(false);
+    entries->setAlternatingRowColors(true);
+    entries->setTextElideMode(Qt::ElideMiddle);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(figures, 1);
+    bottom->addWidget(saveButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(targetChoice);
+    layout->addWidget(entries, 1);
+    layout->addLayout(bottom);
+
+    connect(targetChoice, &QComboBox::currentIndexChanged, this,
+            &CleanupDetailsView::OnTargetChosen);
+    connect(saveButton, &QPushButton::clicked, this, &CleanupDetailsView::OnSaveAsText);
+}
+
+CleanupDetailsView::~CleanupDetailsView() = default;
+
+void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool newDryRun)
+{
+    targets = newTargets;
+    dryRun = newDryRun;
+    const QSignalBlocker blocker(targetChoice);
+    targetChoice->clear();
+    for (const CleanupTarget &target : std::as_const(targets))
+        targetChoice->addItem(
+            QStringLiteral("%1    [%2]").arg(target.targetPath, target.deviceInfo));
+    targetChoice->setVisible(targets.size() > 1);
+    saveButton->setEnabled(!targets.isEmpty());
+    OnTargetChosen(targets.isEmpty() ? -1 : 0);
+}
+
+void CleanupDetailsView::OnTargetChosen(int index)
+{
+    std::unique_ptr<CleanupDetailsModel> old = std::move(model);
+    if (index >= 0 && index < targets.size()) {
+        model = std::make_unique<CleanupDetailsModel>(targets.at(index), dryRun);
+        figures->setText(CleanupFiguresText(targets.at(index), dryRun));
+    } else {
+        figures->clear();
+    }
+    entries->setModel(model.get());
+    if (model) {
+        QHeaderView *header = entries->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(CleanupDetailsModel::PathColumn, QHeaderView::Stretch);
+        // Fixed widths from sample texts: measuring a million rows would stall the view.
+        const QFontMetrics metrics = header->fontMetrics();
+        const int padding = 2 * metrics.averageCharWidth();
+        header->resizeSection(CleanupDetailsModel::SizeColumn,
+                              metrics.horizontalAdvance(QStringLiteral("0000.00 Bytes")) + padding);
+        header->resizeSection(
+            CleanupDetailsModel::ResultColumn,
+            metrics.horizontalAdvance(QStringLiteral("Not removed: Permission denied")) + padding);
+    }
+}
+
+bool CleanupDetailsView::saveAsText(const QString &fileName, QString *error) const
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && WriteCleanupDetails(file, targets, dryRun) &&
+        file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+void CleanupDetailsView::OnSaveAsText()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save as text"), QString(),
+                                                          tr("Text files (*.txt);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (saveAsText(fileName, &error))
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Brisklo"),
+                    tr("The details could not be saved in %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), error),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

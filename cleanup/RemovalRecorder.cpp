@@ -1,0 +1,27 @@
+#include "cleanup/RemovalRecorder.h"
+
+void RemovalRecorder::targetStarting(const CleanupTarget &target)
+{
+    // The target's path always ends with the system's separator, the one its walk joins with.
+    current = std::make_shared<RemovedEntries>(target.nativePath.back());
+    prefixLength = target.nativePath.size();
+}
+
+void RemovalRecorder::removed(const QByteArray &path, RemovedKind kind, qint64 size)
+{
+    // Every path the walk tells lies below the target, so it starts with the target's path.
+    current->append(path.constData() + prefixLength, std::size_t(path.size() - prefixLength), kind,
+                    size);
+}
+
+void RemovalRecorder::targetFinished(const CleanupTarget &)
+{
+    finished.append(current);
+    current.reset();
+}
+
+void RemovalRecorder::attachTo(QList<CleanupTarget> &targets) const
+{
+    for (qsizetype i = 0; i < finished.size() && i < targets.size(); ++i)
+        targets[i].removedEntries = finished.at(i);
+}

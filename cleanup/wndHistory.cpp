@@ -1,0 +1,103 @@
+#include "cleanup/wndHistory.h"
+
+#include "cleanup/CleanupDetailsView.h"
+#include "cleanup/FormatSize.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
+    : QDialog(parent)
+    , history(history)
+    , recordList(new QListWidget(this))
+    , view(new CleanupDetailsView(this))
+{
+    setObjectName(QStringLiteral("wndHistory"));
+    setWindowTitle(tr("History"));
+    resize(680, 520);
+    recordList->setObjectName(QStringLiteral("recordList"));
+    recordList->setUniformItemSizes(true);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    clearButton = buttons->addButton(tr("Clear history"), QDialogButtonBox::ResetRole);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    clearButton->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(clearButton, &QPushButton::clicked, this, &wndHistory::OnClearHistory);
+    connect(recordList, &QListWidget::currentRowChanged, this, &wndHistory::OnRecordChosen);
+
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(recordList);
+    splitter->addWidget(view);
+    splitter->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(buttons);
+    load();
+}
+
+void wndHistory::load()
+{
+    records = history.read();
+    std::reverse(records.begin(), records.end());
+    recordList->clear();
+    for (const CleanupRecord &record : std::as_const(records))
+        recordList->addItem(HistoryListText(record));
+    clearButton->setEnabled(!records.isEmpty());
+    if (records.isEmpty())
+        OnRecordChosen(-1);
+    else
+        recordList->setCurrentRow(0);
+}
+
+void wndHistory::OnRecordChosen(int row)
+{
+    view->setTargets(row >= 0 && row < records.size() ? records.at(row).targets
+                                                      : QList<CleanupTarget>());
+}
+
+void wndHistory::OnClearHistory()
+{
+    const auto answer = QMessageBox::question(this, QStringLiteral("Brisklo"),
+                                              tr("Clear the history of every cleanup?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    QString error;
+    if (!history.clear(&error)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Brisklo"),
+                        tr("The history could not be cleared: %1").arg(error), QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    load();
+}
+
+QString HistoryListText(const CleanupRecord &record)
+{
+    QStringList places;
+    qint64 files = 0, folders = 0, freed = 0;
+    for (const CleanupTarget &target : record.targets) {
+        QString place = target.targetPath;
+        if (!target.volumeLabel.isEmpty())
+            place += QLatin1Char(' ') + target.volumeLabel;
+        places.append(place + QStringLiteral(" [%1]").arg(target.deviceInfo));
+        files += target.filesRemoved;
+        folders += target.foldersRemoved;
+        freed += target.spaceFreed;
+    }
+    QString text =
+        QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat) +
+        QStringLiteral("   ") +
+        wndHistory::tr("%1 files, %2 folders, %3").arg(files).arg(folders).arg(FormatSize(freed));
+    if (!record.completed)
+        text += wndHistory::tr(", stopped before its end");
+    return text + QStringLiteral("   ") + places.join(QStringLiteral(", "));
+}

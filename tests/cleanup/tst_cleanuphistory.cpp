@@ -1,0 +1,240 @@
+#include "cleanup/CleanupHistory.h"
+#include "cleanup/RemovedEntries.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The system's separator, as the walk joins names with it.
+const char sep = QDir::separator().toLatin1();
+
+QByteArray native(const QByteArray &path)
+{
+    QByteArray result = path;
+    return result.replace('/', sep);
+}
+
+// A cleanup of one folder target that removed `removed` files named f0, f1, ... (10 bytes each)
+// inside a folder "junk", then the folder itself.
+CleanupRecord record(int number, int removed = 2)
+{
+    CleanupTarget target = CleanupTarget::recorded(native("/media/stick/"), "Generic 8.07", true);
+    target.volumeLabel = "STICK";
+    target.outcome = CleanupTarget::Outcome::Cleaned;
+    target.filesRemoved = removed;
+    target.foldersRemoved = 1;
+    target.spaceFreed = 10 * removed;
+    target.freeSpaceBefore = 1000;
+    target.freeSpaceAfter = 1000 + 10 * removed;
+    auto entries = std::make_shared<RemovedEntries>(sep);
+    for (int i = 0; i < removed; ++i)
+        entries->append(native("junk/f" + QByteArray::number(i)), RemovedKind::File, 10);
+    entries->append(QByteArray("junk"), RemovedKind::Folder, 0);
+    target.removedEntries = entries;
+    const QDateTime started = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(number);
+    return {started, started.addSecs(1), true, {target}};
+}
+
+int startedSecond(const CleanupRecord &record)
+{
+    return int(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).secsTo(record.started));
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | mode));
+    file.write(bytes);
+}
+
+} // namespace
+
+// The history file: what a record keeps, its bounds, and files it did not write whole.
+class tst_CleanupHistory : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QTemporaryDir folder;
+
+    QString historyPath() const { return folder.filePath("state/history.jsonl"); }
+
+private slots:
+    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { QFile::remove(historyPath()); }
+
+    void defaultFileIsInTheUserStateFolder()
+    {
+        QCOMPARE(CleanupHistory::defaultFilePath(),
+                 env->stateHome() + QStringLiteral("/Brisklo/history.jsonl"));
+    }
+
+    // Everything the record holds comes back, names that are not UTF-8 byte for byte.
+    void recordComesBackWhole()
+    {
+        CleanupRecord written = record(1);
+        written.completed = false;
+        written.targets.append(
+            CleanupTarget::recorded(native("/home/ann/Photos/"), "Folder", false));
+        CleanupTarget &target = written.targets[0];
+        const QByteArray odd = native("a\\b/\xff\n.DS_Store");
+        target.failures = {{native("/media/stick/") + odd, "Permission denied", false},
+                           {native("/media/stick/locked"), "Permission denied", true}};
+        auto entries = std::make_shared<RemovedEntries>(sep);
+        entries->append(odd, RemovedKind::File, 7);
+        entries->append(native("x/._y"), RemovedKind::File, 5);
+        entries->append(QByteArray("x"), RemovedKind::Folder, 0);
+        target.removedEntries = entries;
+
+        const CleanupHistory history(historyPath());
+        QString error;
+        QVERIFY2(history.append(written, &error), qPrintable(error));
+        const QList<CleanupRecord> read = history.read();
+        QCOMPARE(read.size(), 1);
+        const CleanupRecord &back = read.first();
+        QCOMPARE(back.started, written.started);
+        QCOMPARE(back.finished, written.finished);
+        QCOMPARE(back.completed, false);
+        QCOMPARE(back.targets.size(), 2);
+        const CleanupTarget &drive = back.targets.first();
+        QCOMPARE(drive.nativePath, target.nativePath);
+        QCOMPARE(drive.deviceInfo, target.deviceInfo);
+        QCOMPARE(drive.volumeLabel, target.volumeLabel);
+        QVERIFY(drive.isDrive);
+        QCOMPARE(drive.outcome, CleanupTarget::Outcome::Cleaned);
+        QCOMPARE(drive.freeSpaceBefore, target.freeSpaceBefore);
+        QCOMPARE(drive.freeSpaceAfter, target.freeSpaceAfter);
+        QCOMPARE(drive.spaceFreed, target.spaceFreed);
+        QCOMPARE(drive.filesRemoved, target.filesRemoved);
+        QCOMPARE(drive.foldersRemoved, target.foldersRemoved);
+        QCOMPARE(drive.failures, target.failures);
+        QCOMPARE(drive.removedEntries->count(), 3);
+        QCOMPARE(drive.removedEntries->path(0), odd);
+        QCOMPARE(drive.removedEntries->size(0), 7);
+        QCOMPARE(drive.removedEntries->kind(2), RemovedKind::Folder);
+        QCOMPARE(drive.removedEntries->size(2), 5); // what was inside x
+        QCOMPARE(back.targets.at(1).outcome, CleanupTarget::Outcome::Pending);
+        QVERIFY(!back.targets.at(1).isDrive);
+    }
+
+    void boundedByRecordsAndBytesKeepingTheNewest_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("1,000 records") << 1000 << qint64(20 * 1024 * 1024);
+        QTest::newRow("20 records") << 20 << qint64(20 * 1024 * 1024);
+        QTest::newRow("8 KiB") << 1000 << qint64(8 * 1024);
+    }
+    void boundedByRecordsAndBytesKeepingTheNewest()
+    {
+        QFETCH(int, records);
+        QFETCH(qint64, bytes);
+        HistoryLimits limits;
+        limits.records = records;
+        limits.bytes = bytes;
+        const CleanupHistory history(historyPath(), limits);
+        const int written = records == 1000 && bytes > 1024 * 1024 ? 1010 : 100;
+        for (int i = 0; i < written; ++i)
+            QVERIFY(history.append(record(i)));
+        QVERIFY(QFileInfo(historyPath()).size() <= bytes);
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().count('\n') <= records);
+        const QList<CleanupRecord> read = history.read();
+        QVERIFY(!read.isEmpty());
+        QCOMPARE(startedSecond(read.last()), written - 1);
+        for (qsizetype i = 1; i < read.size(); ++i)
+            QCOMPARE(startedSecond(read.at(i)), startedSecond(read.at(i - 1)) + 1);
+    }
+
+    // A cleanup that removed more than a record keeps lists its first entries and counts the
+    // others; its figures stay whole.
+    void recordKeepsTheFirstEntries()
+    {
+        HistoryLimits limits;
+        limits.entriesPerTarget = 3;
+        const CleanupHistory history(historyPath(), limits);
+        QVERIFY(history.append(record(1, 5)));
+        const CleanupTarget target = history.read().first().targets.first();
+        QCOMPARE(target.filesRemoved, 5);
+        QCOMPARE(target.removedEntries->count(), 3);
+        QCOMPARE(target.removedEntries->leftOut, 3); // two files and the folder
+    }
+
+    // A crash in the middle of writing leaves a torn last line: it is skipped, and the next
+    // record starts a line of its own.
+    void tornLastRecordIsSkipped()
+    {
+        const CleanupHistory history(historyPath());
+        QVERIFY(history.append(record(1)));
+        const QByteArray line = CleanupHistory::recordLine(record(2), 100);
+        writeRaw(historyPath(), line.left(line.size() / 2), QIODevice::Append);
+        QCOMPARE(history.read().size(), 1);
+        QVERIFY(history.append(record(3)));
+        const QList<CleanupRecord> read = history.read();
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(startedSecond(read.at(0)), 1);
+        QCOMPARE(startedSecond(read.at(1)), 3);
+    }
+
+    void damagedOrForeignFileIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe{\"\n\x01\x02", 9);
+        QTest::newRow("other JSON lines") << QByteArray("{\"format\":\"other\"}\n[1,2]\n\"x\"\n");
+        QTest::newRow("ours, damaged")
+            << QByteArray("{\"format\":\"brisklo-history\",\"started\":\"yesterday\"}\n"
+                          "{\"format\":\"brisklo-history\",\"started\":\"2026-01-01T00:00:00Z\","
+                          "\"targets\":[{\"path\":\"\\\\q\"},7,{\"removed\":[[1],\"x\"]}]}\n");
+        QTest::newRow("one huge line") << QByteArray(3 * 1024 * 1024, 'x');
+    }
+    void damagedOrForeignFileIsSkipped()
+    {
+        QFETCH(QByteArray, content);
+        writeRaw(historyPath(), content, QIODevice::Truncate);
+        HistoryLimits limits;
+        limits.bytes = 1024 * 1024;
+        const CleanupHistory history(historyPath(), limits);
+        for (const CleanupRecord &read : history.read())
+            QVERIFY(read.targets.isEmpty()); // at most the damaged record of ours, emptied
+        QVERIFY(history.append(record(5)));
+        const QList<CleanupRecord> read = history.read();
+        QVERIFY(!read.isEmpty());
+        QCOMPARE(startedSecond(read.last()), 5);
+        QCOMPARE(read.last().targets.size(), 1);
+    }
+
+    // A history that cannot be written is told, once, and the caller goes on.
+    void unwritableHistoryIsToldOnce()
+    {
+        writeRaw(folder.filePath("blocked"), "a file where the folder should be",
+                 QIODevice::Truncate);
+        const CleanupHistory history(folder.filePath("blocked/history.jsonl"));
+        QSignalSpy told(&HistoryWriteNotice::instance(), &HistoryWriteNotice::firstFailure);
+        for (int i = 0; i < 2; ++i) {
+            QString error;
+            QVERIFY(!history.append(record(i), &error));
+            QVERIFY(!error.isEmpty());
+            HistoryWriteNotice::instance().report(error);
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY(history.read().isEmpty());
+    }
+
+    void clearEmptiesIt()
+    {
+        const CleanupHistory history(historyPath());
+        QVERIFY(history.append(record(1)));
+        QVERIFY(history.clear());
+        QVERIFY(history.read().isEmpty());
+        QVERIFY(history.clear());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CleanupHistory)
+#include "tst_cleanuphistory.moc"
