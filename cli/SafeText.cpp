@@ -73,7 +73,7 @@ QString escaped(const QByteArray &bytes)
         else if (isControl(codePoint))
             appendHex(text, bytes, at, length);
         else
-            text += QString::fromUtf8(bytes.constData() + at, length);
+            text += QStringView(QChar::fromUcs4(codePoint)); // fromUtf8 would drop a U+FEFF
         at += length;
     }
     return text;

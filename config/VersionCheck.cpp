@@ -32,14 +32,21 @@ void ShowVersionAnswer(QWidget *owner, const UpdateClient &client, bool error)
                 client.errorString());
         return;
     }
-    const QString version = VersionNamed(client.readAll());
     const QString title = QCoreApplication::translate(context, "New Version Check");
-    // Ordinal comparison of the texts, as the site has always named its versions.
-    if (QString::compare(version, InstalledVersion, Qt::CaseSensitive) > 0)
+    if (const auto version = NewerVersionIn(client.readAll()))
         ShowBox(owner, QMessageBox::Warning, title,
                 QString::asprintf("A new version is available for download: Brisklo v%ls",
-                                  qUtf16Printable(version)));
+                                  qUtf16Printable(*version)));
     else
         ShowBox(owner, QMessageBox::Information, title,
                 QCoreApplication::translate(context, "Installed version is the most current one"));
+}
+
+std::optional<QString> NewerVersionIn(const QByteArray &versionFile)
+{
+    const QString version = VersionNamed(versionFile);
+    // Ordinal comparison of the texts, as the site has always named its versions.
+    if (QString::compare(version, InstalledVersion, Qt::CaseSensitive) > 0)
+        return version;
+    return std::nullopt;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 class UpdateClient;
@@ -9,3 +12,6 @@ class UpdateClient;
 // with one OK button, parented to owner: the failure, a newer version, or that this one is
 // current. Titles and the "current" text are translated in the owner's class context.
 void ShowVersionAnswer(QWidget *owner, const UpdateClient &client, bool error);
+
+// The version the site's version file names, when it is newer than the installed one.
+std::optional<QString> NewerVersionIn(const QByteArray &versionFile);
