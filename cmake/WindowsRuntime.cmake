@@ -1,7 +1,12 @@
 # The DLLs a program built with mingw-w64 needs beside it on Windows, besides Qt's own: the C++
-# runtime and the thread library (BRISKLO_MINGW_RUNTIME_DLLS).
+# runtime, the thread library and, in a hardened build, the stack protector's
+# (BRISKLO_MINGW_RUNTIME_DLLS).
 set(BRISKLO_MINGW_RUNTIME_DLLS)
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+set(dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+if(BRISKLO_HARDENING)
+    list(APPEND dlls libssp-0.dll)
+endif()
+foreach(dll ${dlls})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")

@@ -11,9 +11,8 @@
 
 namespace {
 const QString InstalledVersion = QStringLiteral("1.0");
+} // namespace
 
-// The version file names the newest version as numbers joined by dots ("1.1", "2.0.3"), up
-// to its first NUL; white space around it is allowed. Anything else is not a version.
 std::optional<QString> VersionNamed(const QByteArray &body)
 {
     static const QRegularExpression wellFormed(
@@ -25,13 +24,13 @@ std::optional<QString> VersionNamed(const QByteArray &body)
     return text;
 }
 
-// Compared as numbers, so 1.10 is newer than 1.9 and 1.0.0 is 1.0.
 bool IsNewer(const QString &version)
 {
     return QVersionNumber::compare(QVersionNumber::fromString(version).normalized(),
                                    QVersionNumber::fromString(InstalledVersion).normalized()) > 0;
 }
 
+namespace {
 void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &title, const QString &text,
              const QString &detail = {})
 {

@@ -5,13 +5,14 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 
 # Build tools and Qt 6, the drive probing library, what makes and checks the Debian package and
 # its manual pages, and what the tests use: a virtual X server with a notification area, a
-# private session bus, ext4, exFAT and btrfs images for real mounts, a seccomp filter.
+# private session bus, ext4, exFAT and btrfs images for real mounts, a seccomp filter; clang with
+# libFuzzer and the symbolizer of the sanitizers' reports for the sanitizer build.
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
     xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
-    libseccomp-dev
+    libseccomp-dev clang-15 libfuzzer-15-dev llvm
 )
 
 as_root() {
@@ -37,4 +38,16 @@ build() {
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SOURCE_DIR}
     cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "$@"
     cmake --build "$BUILD_DIR" --parallel
+}
+
+# The build with AddressSanitizer and UndefinedBehaviorSanitizer whose fuzz targets are libFuzzer
+# programs (test-sanitized.sh, fuzz.sh): clang, in a folder of its own, without the hardening
+# flags, whose checked library functions would keep calls from the sanitizers' eyes.
+SANITIZED_BUILD_DIR=${BRISKLO_SANITIZED_BUILD_DIR:-$SOURCE_DIR/build-sanitized}
+
+build_sanitized() {
+    # The sanitizers name functions and lines in their reports through the symbolizer.
+    export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer || true)}
+    BUILD_DIR=$SANITIZED_BUILD_DIR build -DCMAKE_CXX_COMPILER=clang++-15 -DBUILD_TESTING=ON \
+        -DBRISKLO_SANITIZERS=ON -DBRISKLO_FUZZING=ON -DBRISKLO_HARDENING=OFF
 }

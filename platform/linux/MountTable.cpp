@@ -32,6 +32,8 @@ QByteArray unescape(const QByteArray &field)
     return text;
 }
 
+} // namespace
+
 // A line of /proc/self/mountinfo: "id parent MAJ:MIN root mountpoint options [tags] - type
 // source superoptions".
 std::optional<MountEntry> parseMountLine(const QByteArray &line)
@@ -43,6 +45,8 @@ std::optional<MountEntry> parseMountLine(const QByteArray &line)
     return MountEntry{unescape(fields[4]), unescape(fields[3]), QString::fromLatin1(fields[2]),
                       QFile::decodeName(unescape(fields[separator + 2]))};
 }
+
+namespace {
 
 std::optional<QByteArray> readAttribute(const QString &path)
 {

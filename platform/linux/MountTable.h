@@ -21,6 +21,9 @@ struct MountEntry
 // cannot be read.
 QList<MountEntry> readMountTable();
 
+// One line of the mount table; nothing when the line is not a mount's.
+std::optional<MountEntry> parseMountLine(const QByteArray &line);
+
 // True while the volume of the entry is still mounted at its mount point; a mount can vanish
 // between reading the table and querying the drive.
 bool isStillMounted(const MountEntry &mount);

@@ -19,11 +19,12 @@ cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; fail "cpack"; }
 echo "== $deb: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependencies from dpkg-shlibdeps"
 
-echo "== lintian (fails on errors)"
+echo "== lintian --pedantic (fails on errors and on any hardening tag)"
 lintian_status=0
-findings=$(lintian --fail-on error "$deb" 2>&1) || lintian_status=$?
+findings=$(lintian --display-info --pedantic --fail-on error "$deb" 2>&1) || lintian_status=$?
 grep -v 'running with root privileges' <<<"$findings" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian found errors"
+! grep -q ' hardening-' <<<"$findings" || fail "the programs are not built hardened"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,44 @@
+// A rule pattern and a name, both any text: the rule is checked, compiled and matched, and the
+// answer must be the reference's: the wildcard's regular expression, anchored, ignoring case.
+#include "FuzzCheck.h"
+
+#include "cleanup/RuleMatcher.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool referenceMatches(const QString &rule, const QString &name)
+{
+    const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(rule),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return expression.match(name).hasMatch();
+}
+
+} // namespace
+
+// The input: the rule as UTF-8 up to the first zero byte, then the name's bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray input = fuzzBytes(data, size);
+    const qsizetype zero = input.indexOf('\0');
+    if (zero < 0)
+        return 0;
+    const QString rule = QString::fromUtf8(input.left(zero));
+    const QByteArray name = input.mid(zero + 1);
+    const RuleMatcher matcher({rule});
+    const bool byBytes = matcher.matches(name.constData(), std::size_t(name.size()));
+    const bool usable = RuleMatcher::problemWith(rule).isEmpty();
+    fuzzCheck(usable || !byBytes, "a rule that can never match matches nothing");
+
+    // A name as the file system gives it holds neither "/" nor a zero byte; names that are not
+    // UTF-8 have no text to compare with.
+    const QString text = QString::fromUtf8(name);
+    if (!usable || name.contains('/') || name.contains('\0') || text.toUtf8() != name)
+        return 0;
+    const bool expected = referenceMatches(rule, text);
+    fuzzCheck(byBytes == expected, "the name's bytes match as the wildcard rule says");
+    fuzzCheck(matcher.matches(text) == expected,
+              "the name's text matches as the wildcard rule says");
+    return 0;
+}
