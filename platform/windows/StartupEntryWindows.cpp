@@ -48,12 +48,21 @@ std::optional<std::wstring> runValue(const std::wstring &name)
     }
 }
 
-// True when the command line's first word, quoted or not, is exactly the executable.
+// True when two paths name the same file as Windows compares names: ordinally, ignoring case
+// ("c:\program files\..." is "C:\Program Files\...").
+bool samePath(const wchar_t *path, const std::wstring &other)
+{
+    return CompareStringOrdinal(path, int(other.size()), other.c_str(), int(other.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// True when the command line's first word, quoted or not, is the executable.
 bool startsExecutable(const std::wstring &commandLine, const std::wstring &executable)
 {
     const bool quoted = commandLine.rfind(L'"', 0) == 0;
     const std::size_t start = quoted ? 1 : 0;
-    if (executable.empty() || commandLine.compare(start, executable.size(), executable) != 0)
+    if (executable.empty() || commandLine.size() < start + executable.size() ||
+        !samePath(commandLine.c_str() + start, executable))
         return false;
     const std::size_t end = start + executable.size();
     if (quoted)
