@@ -93,7 +93,16 @@ check "refused on Windows 7 (exit status $status)" test "$status" = 3
 check "nothing installed on Windows 7" test ! -e "$install_dir"
 wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d win10 /f >/dev/null
 
-wine "$installer" /S
+# Earlier versions were installed for all users: such an install is to be removed first.
+all_users_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brisklo 1.0'
+wine reg add "$all_users_key" /v DisplayName /t REG_SZ /d "Brisklo 1.0" /f >/dev/null
+status=0
+wine "$installer" /S || status=$?
+check "refused beside an install for all users (exit status $status)" test "$status" = 5
+check "nothing installed beside an install for all users" test ! -e "$install_dir"
+wine reg delete "$all_users_key" /f >/dev/null
+
+check "installed silently" wine "$installer" /S
 for file in bin/brisklo.exe bin/brisklo-clean.exe bin/Qt6Core.dll bin/Qt6Gui.dll \
     bin/Qt6Widgets.dll bin/Qt6Network.dll bin/libstdc++-6.dll bin/platforms/qwindows.dll \
     bin/styles/qwindowsvistastyle.dll Uninstall.exe; do
@@ -106,7 +115,7 @@ check "uninstall entry: NoModify" test "$(reg_value "$uninstall_key" NoModify)" 
 check "uninstall entry: NoRepair" test "$(reg_value "$uninstall_key" NoRepair)" = "REG_DWORD 0x1"
 size=$(reg_value "$uninstall_key" EstimatedSize)
 check "uninstall entry: size $size in KiB" test "$((${size#REG_DWORD } / 1024))" -gt 10
-wine "$program" --version >"$work/version.txt" 2>/dev/null
+wine "$program" --version >"$work/version.txt" 2>/dev/null || true
 check "installed brisklo.exe answers --version" \
     test "$(tr -d '\r' <"$work/version.txt")" = "brisklo $version"
 
@@ -118,7 +127,7 @@ wine reg add "$settings_key" /v AutoCleanup /t REG_SZ /d true /f >/dev/null
 start_brisklo false
 touch "$work/before-upgrade"
 sleep 1 # the change times of the files the upgrade writes differ from the marker's
-wine "$newer_installer" /S
+check "upgrade to $newer installed over the running Brisklo" wine "$newer_installer" /S
 check "the running Brisklo was asked to end" has_ended "$brisklo"
 check "upgraded: version" test "$(reg_value "$uninstall_key" DisplayVersion)" = "REG_SZ $newer"
 old_files=$(find "$install_dir" -type f ! -cnewer "$work/before-upgrade")
