@@ -1,8 +1,13 @@
 #include "platform/windows/HiddenWindow.h"
 
-HiddenWindow::HiddenWindow(const wchar_t *className, Handler handler)
-    : handler(std::move(handler))
+HiddenWindow::HiddenWindow(const wchar_t *className, Takes takes,
+                           const std::function<void()> &notify)
+    : takes(std::move(takes))
 {
+    pending.setSingleShot(true);
+    pending.setInterval(0);
+    QObject::connect(&pending, &QTimer::timeout, notify);
+
     const HINSTANCE module = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -30,8 +35,9 @@ LRESULT CALLBACK HiddenWindow::procedure(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(creation->lpCreateParams));
     }
     auto *owner = reinterpret_cast<HiddenWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    LRESULT result = 0;
-    if (owner && owner->handler(message, wParam, lParam, &result))
-        return result;
+    if (owner && owner->takes(message, wParam, lParam)) {
+        owner->pending.start();
+        return 0;
+    }
     return DefWindowProcW(window, message, wParam, lParam);
 }

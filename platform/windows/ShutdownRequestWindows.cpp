@@ -1,32 +1,17 @@
 #include "platform/ShutdownRequest.h"
 #include "platform/windows/HiddenWindow.h"
 
-#include <QTimer>
-
 // The installer finds the window by its class name (written in its script too) and posts
-// WM_CLOSE to it; the signal follows from the event loop, so the
-// window procedure returns at once and the window itself stays until its owner goes.
-class ShutdownRequest::Listener
+// WM_CLOSE to it; the window itself stays until its owner goes.
+class ShutdownRequest::Listener : public HiddenWindow
 {
 public:
     explicit Listener(ShutdownRequest *request)
-        : window(L"Tarnwick_Brisklo_shutdown",
-                 [this](UINT message, WPARAM, LPARAM, LRESULT *result) {
-                     if (message != WM_CLOSE)
-                         return false;
-                     pending.start();
-                     *result = 0;
-                     return true;
-                 })
-    {
-        pending.setSingleShot(true);
-        pending.setInterval(0);
-        QObject::connect(&pending, &QTimer::timeout, request, &ShutdownRequest::received);
-    }
-
-private:
-    QTimer pending;
-    HiddenWindow window;
+        : HiddenWindow(
+              L"Tarnwick_Brisklo_shutdown",
+              [](UINT message, WPARAM, LPARAM) { return message == WM_CLOSE; },
+              [request] { emit request->received(); })
+    {}
 };
 
 ShutdownRequest::ShutdownRequest(QObject *parent)
