@@ -31,9 +31,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Brisklo"));
     // Lets the desktop find the installed entry and its icon for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("brisklo"));
-    wndBrisklo window;
-    // The installer and the uninstaller ask a running copy to end before touching its files.
+    // The installer and the uninstaller ask a running copy to end before touching its files,
+    // even while the first Options dialog is shown from inside the window's construction.
     ShutdownRequest shutdownRequest;
+    bool endedInConstruction = false;
+    const QMetaObject::Connection duringConstruction =
+        QObject::connect(&shutdownRequest, &ShutdownRequest::received, [&endedInConstruction] {
+            endedInConstruction = true;
+            // Ends the dialog's loop; quit() would wait for the application's own.
+            QCoreApplication::exit(0);
+        });
+    wndBrisklo window;
+    if (endedInConstruction)
+        return 0;
+    QObject::disconnect(duringConstruction);
     QObject::connect(&shutdownRequest, &ShutdownRequest::received, &window, &wndBrisklo::shutdown);
     AppSettings settings;
     // The window stays hidden only where the notification area can bring it back.

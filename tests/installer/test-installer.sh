@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, under Wine in a fresh prefix of its own: refused on
 # Windows 7; installed silently; upgraded by a newer installer (made here from the same build
-# with a higher version) while Brisklo runs; an uninstall refused while Brisklo cannot be
-# closed; then uninstalled, leaving nothing but the settings.
+# with a higher version) while Brisklo runs; an uninstall refused while Brisklo does not end;
+# then uninstalled while Brisklo shows its first Options dialog, leaving nothing but the
+# settings.
 #   test-installer.sh BUILD_DIR VERSION WORK_DIR     (under an X server: xvfb-run)
 set -euo pipefail
 build=$1 version=$2 work=$3
@@ -55,15 +56,15 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brisklo'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 settings_key='HKCU\Software\Tarnwick\Brisklo'
 
-# Starts the installed Brisklo with its first run behind it, or not, and waits until its
-# window system is up (the platform plugin is loaded, after the single-instance mutex).
+# Starts the installed Brisklo with its first run behind it, or not, and waits until it makes
+# its first widget (the style plugin is loaded), after its mutex and its shutdown window.
 start_brisklo() { # start_brisklo FIRST_RUN(true|false)
     wine reg add "$settings_key" /v FirstRun /t REG_SZ /d "$1" /f >/dev/null
     wine "$program" >/dev/null 2>&1 &
     brisklo=$!
     started+=("$brisklo")
     for _ in $(seq 600); do
-        grep -qi 'qwindows\.dll' "/proc/$brisklo/maps" 2>/dev/null && return
+        grep -qi 'qwindowsvistastyle\.dll' "/proc/$brisklo/maps" 2>/dev/null && return
         kill -0 "$brisklo" 2>/dev/null || fail "Brisklo ended at its start"
         sleep 0.1
     done
@@ -136,20 +137,22 @@ check "upgraded: Start menu entry" test -f "$start_menu/Brisklo.lnk"
 check "upgraded: start at log-on kept" test "$(reg_value "$run_key" Brisklo)" = "REG_SZ $run_value"
 check "upgraded: settings kept" test "$(reg_value "$settings_key" AutoCleanup)" = "REG_SZ true"
 
-# Showing its first Options dialog, Brisklo cannot take the request: the uninstaller (run in
-# place, so that its exit status is its own) stops before it removes anything.
-start_brisklo true
+# A Brisklo that does not answer (stopped here) holds its files: the uninstaller, run in
+# place so that its exit status is its own, stops before it removes anything.
+start_brisklo false
+kill -STOP "$brisklo"
 status=0
 wine "$install_dir_windows\\Uninstall.exe" /S "_?=$install_dir_windows" || status=$?
-check "uninstall refused while Brisklo runs (exit status $status)" test "$status" = 2
+kill -CONT "$brisklo"
+check "uninstall refused while Brisklo does not end (exit status $status)" test "$status" = 2
 check "refused: nothing removed" test -f "$install_dir/bin/Qt6Core.dll" -a -f "$install_dir/bin/brisklo.exe"
 check "refused: uninstall entry kept" test -n "$(reg_value "$uninstall_key" DisplayVersion)"
-kill "$brisklo"
-wait "$brisklo" || true
+check "refused: the request is taken once Brisklo goes on" has_ended "$brisklo"
 
-start_brisklo false
+# Brisklo's first start shows the Options dialog while it makes its window: closed all the same.
+start_brisklo true
 wine "$install_dir_windows\\Uninstall.exe" /S
-check "uninstalled: Brisklo was asked to end" has_ended "$brisklo"
+check "uninstalled: Brisklo in its first Options dialog was asked to end" has_ended "$brisklo"
 # The uninstaller goes on in a copy of itself: wait for every program of the prefix.
 wineserver -w
 check "uninstalled: no files" test ! -e "$install_dir"
