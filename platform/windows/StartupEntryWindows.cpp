@@ -48,11 +48,11 @@ std::optional<std::wstring> runValue(const std::wstring &name)
     }
 }
 
-// True when two paths name the same file as Windows compares names: ordinally, ignoring case
-// ("c:\program files\..." is "C:\Program Files\...").
-bool samePath(const wchar_t *path, const std::wstring &other)
+// True when text, at least as long as path, begins with path as Windows compares file names:
+// ordinally, ignoring case ("c:\program files\..." is "C:\Program Files\...").
+bool beginsWithPath(const wchar_t *text, const std::wstring &path)
 {
-    return CompareStringOrdinal(path, int(other.size()), other.c_str(), int(other.size()), TRUE) ==
+    return CompareStringOrdinal(text, int(path.size()), path.c_str(), int(path.size()), TRUE) ==
            CSTR_EQUAL;
 }
 
@@ -62,7 +62,7 @@ bool startsExecutable(const std::wstring &commandLine, const std::wstring &execu
     const bool quoted = commandLine.rfind(L'"', 0) == 0;
     const std::size_t start = quoted ? 1 : 0;
     if (executable.empty() || commandLine.size() < start + executable.size() ||
-        !samePath(commandLine.c_str() + start, executable))
+        !beginsWithPath(commandLine.c_str() + start, executable))
         return false;
     const std::size_t end = start + executable.size();
     if (quoted)
