@@ -1,12 +1,13 @@
 #include "BriskloVersion.h"
 #include "config/AppSettings.h"
+#include "platform/ShutdownRequest.h"
 #include "platform/SingleInstance.h"
+#include "platform/WindowedProgramOutput.h"
 #include "shell/wndBrisklo.h"
 
 #include <QApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     // the single-instance lock, so it works from any terminal while a copy runs.
     if (std::any_of(argv + 1, argv + argc,
                     [](const char *argument) { return std::strcmp(argument, "--version") == 0; })) {
-        std::printf("brisklo %s\n", BriskloVersion);
+        PrintFromWindowedProgram(QStringLiteral("brisklo %1\n").arg(BriskloVersion));
         return 0;
     }
 
@@ -30,7 +31,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Brisklo"));
     // Lets the desktop find the installed entry and its icon for our windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("brisklo"));
+    // The installer and the uninstaller ask a running copy to end before touching its files,
+    // even while the first Options dialog is shown from inside the window's construction.
+    ShutdownRequest shutdownRequest;
+    bool endedInConstruction = false;
+    const QMetaObject::Connection duringConstruction =
+        QObject::connect(&shutdownRequest, &ShutdownRequest::received, [&endedInConstruction] {
+            endedInConstruction = true;
+            // Ends the dialog's loop; quit() would wait for the application's own.
+            QCoreApplication::exit(0);
+        });
     wndBrisklo window;
+    if (endedInConstruction)
+        return 0;
+    QObject::disconnect(duringConstruction);
+    QObject::connect(&shutdownRequest, &ShutdownRequest::received, &window, &wndBrisklo::shutdown);
     AppSettings settings;
     // The window stays hidden only where the notification area can bring it back.
     const bool stayHidden =

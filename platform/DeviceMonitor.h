@@ -5,7 +5,7 @@
 
 // Tells its owner when drives may have been connected or removed: the stand-in for the
 // system's device-change broadcast. It watches from construction to destruction, on the
-// thread that created it (on Windows, the GUI thread of a QGuiApplication: it needs a window).
+// thread that created it, which runs a Qt event loop (Qt Core is enough).
 class DeviceMonitor : public QObject
 {
     Q_OBJECT

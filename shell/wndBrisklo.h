@@ -29,6 +29,10 @@ public:
     explicit wndBrisklo(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndBrisklo() override;
 
+public slots:
+    // "&Shutdown": ends the program; the installer asks for it too.
+    void shutdown();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -41,7 +45,6 @@ private slots:
     void OnOnlineHelp();
     void OnAbout();
     void OnVersionRead(bool bErr);
-    void shutdown();
     void showUI();
     void closeToTray();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);

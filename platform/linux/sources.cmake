@@ -4,11 +4,13 @@ set(PLATFORM_SOURCES
     linux/MountTable.h linux/MountTable.cpp
     linux/NotificationAreaLinux.cpp
     linux/RemovableDrivesLinux.cpp
+    linux/ShutdownRequestLinux.cpp
     linux/SingleInstanceLinux.cpp
     linux/StateFolderLinux.cpp
     linux/StartupEntryLinux.cpp
     linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp
+    linux/WindowedProgramOutputLinux.cpp
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BLKID REQUIRED IMPORTED_TARGET blkid)

@@ -48,12 +48,21 @@ std::optional<std::wstring> runValue(const std::wstring &name)
     }
 }
 
-// True when the command line's first word, quoted or not, is exactly the executable.
+// True when text, at least as long as path, begins with path as Windows compares file names:
+// ordinally, ignoring case ("c:\program files\..." is "C:\Program Files\...").
+bool beginsWithPath(const wchar_t *text, const std::wstring &path)
+{
+    return CompareStringOrdinal(text, int(path.size()), path.c_str(), int(path.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// True when the command line's first word, quoted or not, is the executable.
 bool startsExecutable(const std::wstring &commandLine, const std::wstring &executable)
 {
     const bool quoted = commandLine.rfind(L'"', 0) == 0;
     const std::size_t start = quoted ? 1 : 0;
-    if (executable.empty() || commandLine.compare(start, executable.size(), executable) != 0)
+    if (executable.empty() || commandLine.size() < start + executable.size() ||
+        !beginsWithPath(commandLine.c_str() + start, executable))
         return false;
     const std::size_t end = start + executable.size();
     if (quoted)

@@ -3,18 +3,23 @@ set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.cpp
     windows/DeviceMonitorWindows.cpp
     windows/FileTreeWindows.cpp
+    windows/HiddenWindow.h
+    windows/HiddenWindow.cpp
     windows/NotificationAreaWindows.cpp
     windows/RemovableDrivesWindows.cpp
     windows/ScsiInquiry.h
     windows/ScsiInquiry.cpp
+    windows/ShutdownRequestWindows.cpp
     windows/SingleInstanceWindows.cpp
     windows/StateFolderWindows.cpp
     windows/StartupEntryWindows.cpp
     windows/TerminalWindows.cpp
     windows/VolumeWindows.cpp
     windows/WideText.h
+    windows/WindowedProgramOutputWindows.cpp
     windows/WideText.cpp
 )
-# The device monitor keeps a hidden window of its own (Qt GUI); the Run key is in advapi32,
-# the walk's relative opens in ntdll, the wide command line in shell32.
-set(PLATFORM_LIBRARIES Qt6::Gui advapi32 user32 ntdll shell32)
+# The device monitor and the shutdown request keep plain hidden windows (user32), so the
+# library stays on Qt Core; the Run key is in advapi32, the walk's relative opens in ntdll, the
+# wide command line in shell32.
+set(PLATFORM_LIBRARIES advapi32 user32 ntdll shell32)

@@ -1,10 +1,10 @@
 #include "platform/DeviceMonitor.h"
 #include "platform/windows/DeviceChangeMessage.h"
 
-#include <QWindow>
 #include <QtTest>
 
 #include <dbt.h>
+#include <vector>
 
 // Windows announces drives through WM_DEVICECHANGE broadcasts. Wine never sends them, so the
 // tests send the messages a volume's arrival and removal would bring.
@@ -21,13 +21,21 @@ class tst_DeviceMonitor : public QObject
         return volume;
     }
 
-    // The window a monitor made for itself: the top-level window that was not there before.
-    static HWND newWindow(const QWindowList &before)
+    // The hidden windows of the monitors on this thread, in no particular order.
+    static std::vector<HWND> monitorWindows()
     {
-        for (QWindow *window : QGuiApplication::topLevelWindows())
-            if (!before.contains(window))
-                return reinterpret_cast<HWND>(window->winId());
-        return nullptr;
+        std::vector<HWND> windows;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM found) {
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                if (std::wstring(name) == L"BriskloDeviceMonitor")
+                    reinterpret_cast<std::vector<HWND> *>(found)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&windows));
+        return windows;
     }
 
 private slots:
@@ -68,13 +76,16 @@ private slots:
 
     void messagesToItsWindowWakeOnlyThatMonitor()
     {
-        const QWindowList before = QGuiApplication::topLevelWindows();
+        QVERIFY(monitorWindows().empty());
         DeviceMonitor first;
-        const HWND firstWindow = newWindow(before);
-        const QWindowList withFirst = QGuiApplication::topLevelWindows();
+        const std::vector<HWND> withFirst = monitorWindows();
         DeviceMonitor second;
-        const HWND secondWindow = newWindow(withFirst);
-        QVERIFY(firstWindow && secondWindow && firstWindow != secondWindow);
+        const std::vector<HWND> withBoth = monitorWindows();
+        QCOMPARE(withFirst.size(), 1u);
+        QCOMPARE(withBoth.size(), 2u);
+        const HWND firstWindow = withFirst.front();
+        const HWND secondWindow =
+            withBoth.front() == firstWindow ? withBoth.back() : withBoth.front();
         QSignalSpy firstChanges(&first, &DeviceMonitor::drivesMayHaveChanged);
         QSignalSpy secondChanges(&second, &DeviceMonitor::drivesMayHaveChanged);
 
@@ -99,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeviceMonitor)
+QTEST_GUILESS_MAIN(tst_DeviceMonitor)
 #include "tst_devicemonitor_windows.moc"

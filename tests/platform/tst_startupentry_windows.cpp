@@ -12,6 +12,8 @@ class tst_StartupEntry : public QObject
 {
     Q_OBJECT
 
+    enum class Case { AsIs, Lower, Upper };
+
     QTemporaryDir places;
     QSettings runKey{QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\"
                                     "CurrentVersion\\Run"),
@@ -70,29 +72,39 @@ private slots:
         QCOMPARE(run(probe, "isset"), 1);
     }
 
-    // "%1" stands for the probe's own path.
+    // "%1" stands for the probe's own path, written in the row's letter case.
     void whichValuesCountAsSet_data()
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<int>("isSet");
-        QTest::newRow("quoted, with the switch") << QVariant("\"%1\" /s") << 0;
-        QTest::newRow("quoted alone") << QVariant("\"%1\"") << 0;
-        QTest::newRow("unquoted alone") << QVariant("%1") << 0;
-        QTest::newRow("unquoted, other arguments") << QVariant("%1 --later") << 0;
-        QTest::newRow("a longer name") << QVariant("\"%1.old\" /s") << 1;
-        QTest::newRow("unquoted, longer name") << QVariant("%1x") << 1;
-        QTest::newRow("another program") << QVariant("\"C:\\Brisklo\\brisklo.exe\" /s") << 1;
-        QTest::newRow("empty") << QVariant("") << 1;
-        QTest::newRow("not a string") << QVariant(7) << 1;
+        QTest::addColumn<Case>("letterCase");
+        QTest::newRow("quoted, with the switch") << QVariant("\"%1\" /s") << 0 << Case::AsIs;
+        QTest::newRow("quoted alone") << QVariant("\"%1\"") << 0 << Case::AsIs;
+        QTest::newRow("unquoted alone") << QVariant("%1") << 0 << Case::AsIs;
+        QTest::newRow("unquoted, other arguments") << QVariant("%1 --later") << 0 << Case::AsIs;
+        // Windows names files without regard to case.
+        QTest::newRow("lower case") << QVariant("\"%1\" /s") << 0 << Case::Lower;
+        QTest::newRow("upper case") << QVariant("%1") << 0 << Case::Upper;
+        QTest::newRow("a longer name") << QVariant("\"%1.old\" /s") << 1 << Case::AsIs;
+        QTest::newRow("unquoted, longer name") << QVariant("%1x") << 1 << Case::AsIs;
+        QTest::newRow("another program")
+            << QVariant("\"C:\\Brisklo\\brisklo.exe\" /s") << 1 << Case::AsIs;
+        QTest::newRow("empty") << QVariant("") << 1 << Case::AsIs;
+        QTest::newRow("not a string") << QVariant(7) << 1 << Case::AsIs;
     }
 
     void whichValuesCountAsSet()
     {
         QFETCH(QVariant, value);
         QFETCH(int, isSet);
+        QFETCH(Case, letterCase);
         const QString probe = installProbe("plain");
-        if (value.typeId() == QMetaType::QString)
-            value = value.toString().arg(QDir::toNativeSeparators(probe));
+        if (value.typeId() == QMetaType::QString) {
+            const QString path = QDir::toNativeSeparators(probe);
+            value = value.toString().arg(letterCase == Case::Lower   ? path.toLower()
+                                         : letterCase == Case::Upper ? path.toUpper()
+                                                                     : path);
+        }
         setRunValue(value);
         QCOMPARE(run(probe, "isset"), isSet);
     }
