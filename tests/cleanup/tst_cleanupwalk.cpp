@@ -310,7 +310,7 @@ private slots:
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         QStringList removed;
-        walk.setRemovalListener([&](const QByteArray &path) {
+        walk.setRemovalListener([&](const QByteArray &path, RemovedKind, qint64) {
             if (removed.isEmpty())
                 QVERIFY(QDir().rename(box.path("a/b"), box.outside() + "/b"));
             removed << QFile::decodeName(path);

@@ -4,7 +4,7 @@
 // same printed form back to the same UTF-16.
 #include "FuzzCheck.h"
 
-#include "cli/SafeText.h"
+#include "cleanup/SafeText.h"
 #include "platform/windows/WideText.h"
 
 #include <optional>
