@@ -74,6 +74,8 @@ private slots:
 
     void unreadableStoreReadsDefaultsAndSaysWhy()
     {
+        if (QSysInfo::productType() == QLatin1String("windows"))
+            QSKIP("on Windows the store is the registry, not a file");
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
         const QString file = AppSettings().fileName();
@@ -101,6 +103,8 @@ private slots:
 
     void missingStoreIsNoProblem()
     {
+        if (QSysInfo::productType() == QLatin1String("windows"))
+            QSKIP("on Windows the store is the registry, not a file");
         QFile::remove(AppSettings().fileName());
         QString problem = QStringLiteral("not set");
         QCOMPARE(ReadCleanupRules(&problem), DefaultCleanupRules());

@@ -280,6 +280,8 @@ private slots:
 
     void storedRulesThatCannotBeUsedAreToldOnOpening()
     {
+        if (QSysInfo::productType() == QLatin1String("windows"))
+            QSKIP("on Windows the store is the registry, not a file");
         QFETCH(QByteArray, settingsFile);
         QFETCH(QString, told);
         QFETCH(QStringList, shown);
