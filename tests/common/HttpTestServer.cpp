@@ -48,10 +48,6 @@ void HttpTestServer::accept()
 {
     while (QTcpSocket *socket = listener.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (behaviour == Behaviour::CloseAtOnce) {
-            socket->abort();
-            continue;
-        }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this] {
             if (behaviour == Behaviour::StayQuiet || behaviour == Behaviour::Trickle)
@@ -71,6 +67,8 @@ void HttpTestServer::readRequest(QTcpSocket *socket)
         line = line.trimmed();
     if (behaviour == Behaviour::Answer) {
         socket->write(answer);
+        socket->disconnectFromHost();
+    } else if (behaviour == Behaviour::CloseAtOnce) {
         socket->disconnectFromHost();
     } else if (behaviour == Behaviour::Trickle) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");

@@ -24,7 +24,7 @@ public:
                                const QByteArray &extraHeaders = {});
 
     void answerWith(const QByteArray &rawResponse);
-    // Closes every connection as soon as it is accepted, before reading anything.
+    // Closes every connection as soon as its request has arrived, without answering.
     void closeAtOnce();
     // Reads requests but never answers, so a check stays pending.
     void stayQuiet();

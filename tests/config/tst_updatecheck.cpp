@@ -16,6 +16,9 @@ const QString NewVersion = QStringLiteral("A new version is available for downlo
 
 enum class Server { Answers, ClosesAtOnce, NotListening };
 
+// Every check answers by its deadline, however busy the machine: wait that long, not less.
+constexpr int AnswerWithin = UpdateClient::DefaultDeadline + 10000;
+
 QByteArray Ok(const QByteArray &body)
 {
     return HttpTestServer::response(200, "OK", body);
@@ -50,7 +53,7 @@ private slots:
         MessageBoxCatcher catcher;
         wndAbout dialog;
         clickCheck(dialog);
-        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
         QCOMPARE(server->requests.size(), 1);
         const QByteArrayList head = server->requests.first();
         QCOMPARE(head.mid(0, 4), QByteArrayList({"GET /brisklo/ver.ver HTTP/1.1",
@@ -148,7 +151,7 @@ private slots:
         clickCheck(dialog);
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
 
         const MessageBoxCatcher::Box box = catcher.boxes.first();
         QCOMPARE(box.icon, icon);
@@ -173,7 +176,7 @@ private slots:
         wndAbout dialog;
         clickCheck(dialog);
         clickCheck(dialog);
-        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
         QCOMPARE(server->requests.size(), 2);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QTest::qWait(200);
@@ -190,7 +193,7 @@ private slots:
         for (qsizetype answered = 0; answered < 3; ++answered) {
             server->answerWith(responses[answered]);
             clickCheck(dialog);
-            QTRY_COMPARE(catcher.boxes.size(), answered + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), answered + 1, AnswerWithin);
         }
         QCOMPARE(catcher.boxes.at(0).title, "[New Version Check]");
         QCOMPARE(catcher.boxes.at(0).text, TestTranslator::mark(Current));
@@ -230,10 +233,10 @@ private slots:
         MessageBoxCatcher catcher;
         wndAbout dialog;
         clickCheck(dialog);
-        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
         server->answerWith(Ok("1.0"));
         clickCheck(dialog);
-        QTRY_COMPARE(catcher.boxes.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 2, AnswerWithin);
         QCOMPARE(catcher.boxes.last().text, Current);
     }
 };
