@@ -31,7 +31,8 @@ struct CleanupResults
     qint64 foldersRemoved = 0;
     qint64 spaceFreed = 0;
     // Entries it could not remove and folders it could not read, each with the system's
-    // reason; a matched folder left because another file system is mounted there.
+    // reason; a matched folder left because another file system is mounted there; a branch
+    // given up because a folder of it was moved during the walk.
     QList<CleanupProblem> failures;
     // Unmatched folders left unentered because another file system is mounted there.
     QList<CleanupProblem> notes;
@@ -43,8 +44,10 @@ enum class RemovedKind : unsigned char { File, Folder };
 // Removes below a folder what the rules select. Per folder, sub-folders (and links to
 // folders) come first, then files, each group in name order ignoring ASCII case. A matched
 // folder is emptied completely and then removed; links are never followed. The walk stays on
-// the target's mount: a folder where anything else is mounted is neither entered nor removed.
-// It keeps a bounded number of folders open and no recursion, so any depth of tree is cleaned.
+// the target's mount: a folder where anything else is mounted, or a volume of its own inside
+// the mount (a btrfs subvolume), is neither entered nor removed. Nothing is removed in a folder
+// that has left the target meanwhile: its branch is given up and told. It keeps a bounded
+// number of folders open and no recursion, so any depth of tree is cleaned.
 class CleanupWalk
 {
 public:
