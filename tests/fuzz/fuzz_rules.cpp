@@ -17,24 +17,26 @@ bool referenceMatches(const QString &rule, const QString &name)
 
 } // namespace
 
-// The input: the rule as UTF-8 up to the first zero byte, then the name's bytes.
+// The input: the rule's bytes up to the first zero byte, then the name's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input = fuzzBytes(data, size);
     const qsizetype zero = input.indexOf('\0');
     if (zero < 0)
         return 0;
-    const QString rule = QString::fromUtf8(input.left(zero));
+    const QByteArray ruleBytes = input.left(zero);
     const QByteArray name = input.mid(zero + 1);
-    const RuleMatcher matcher({rule});
+    const RuleMatcher matcher = RuleMatcher::fromBytes({ruleBytes});
     const bool byBytes = matcher.matches(name.constData(), std::size_t(name.size()));
-    const bool usable = RuleMatcher::problemWith(rule).isEmpty();
+    const bool usable = RuleMatcher::problemWith(ruleBytes).isEmpty();
     fuzzCheck(usable || !byBytes, "a rule that can never match matches nothing");
 
-    // A name as the file system gives it holds neither "/" nor a zero byte; names that are not
-    // UTF-8 have no text to compare with.
+    // A name as the file system gives it holds neither "/" nor a zero byte; rules and names that
+    // are not UTF-8 have no text to compare with.
+    const QString rule = QString::fromUtf8(ruleBytes);
     const QString text = QString::fromUtf8(name);
-    if (!usable || name.contains('/') || name.contains('\0') || text.toUtf8() != name)
+    if (!usable || name.contains('/') || name.contains('\0') || text.toUtf8() != name ||
+        rule.toUtf8() != ruleBytes)
         return 0;
     const bool expected = referenceMatches(rule, text);
     fuzzCheck(byBytes == expected, "the name's bytes match as the wildcard rule says");
