@@ -15,7 +15,7 @@ namespace {
 // with the separator.
 QString problemPathText(const CleanupTarget &target, const QByteArray &path)
 {
-    const QByteArray &prefix = target.nativePath;
+    const QByteArray prefix = target.walkPrefix();
     // The target folder itself (a listing of it that failed) is named in full.
     if (!path.startsWith(prefix) || path.size() == prefix.size())
         return SafeText::escaped(path);
@@ -119,7 +119,7 @@ QString CleanupDetailsModel::removedText(qsizetype entry, int column) const
     switch (column) {
     case PathColumn:
         return removedPathText(entries.path(entry), entries.kind(entry) == RemovedKind::Folder,
-                               target.nativePath.back());
+                               target.walkPrefix().back());
     case SizeColumn:
         return FormatSize(entries.size(entry));
     case ResultColumn:

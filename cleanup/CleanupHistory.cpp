@@ -137,7 +137,7 @@ std::optional<CleanupTarget> targetFromJson(const QJsonObject &object)
     target.foldersRemoved = object.value(QLatin1String("folders")).toInteger();
     target.failures = problemsFromJson(object.value(QLatin1String("notRemoved")).toArray());
     target.notes = problemsFromJson(object.value(QLatin1String("notes")).toArray());
-    target.removedEntries = removedFromJson(object, target.nativePath.back());
+    target.removedEntries = removedFromJson(object, target.walkPrefix().back());
     return target;
 }
 

@@ -37,6 +37,11 @@ CleanupTarget::CleanupTarget(const QByteArray &nativePath, const QString &target
     volumeLabel = Volume::label(targetPath);
 }
 
+QByteArray CleanupTarget::walkPrefix() const
+{
+    return FileTree::withFinalSeparator(nativePath);
+}
+
 void CleanupTarget::recordResults(const CleanupResults &results, const FileTree::Folder &folder)
 {
     if (isDrive) {

@@ -38,6 +38,8 @@ struct CleanupTarget
     // Takes the figures of this target's finished walk. A drive's volume is flushed first,
     // so that its free space after is true and the stick can be pulled at once.
     void recordResults(const CleanupResults &results, const FileTree::Folder &folder);
+    // How every path that the walk tells below this target begins: its path and the separator.
+    QByteArray walkPrefix() const;
 
     QString targetPath; // for display; always ends with the separator
     // What is cleaned, exactly as given: opened as it is, so that "" is no folder at all rather

@@ -2,9 +2,9 @@
 
 void RemovalRecorder::targetStarting(const CleanupTarget &target)
 {
-    // The target's path always ends with the system's separator, the one its walk joins with.
-    current = std::make_shared<RemovedEntries>(target.nativePath.back());
-    prefixLength = target.nativePath.size();
+    const QByteArray prefix = target.walkPrefix();
+    current = std::make_shared<RemovedEntries>(prefix.back());
+    prefixLength = prefix.size();
 }
 
 void RemovalRecorder::removed(const QByteArray &path, RemovedKind kind, qint64 size)

@@ -246,7 +246,7 @@ private slots:
         for (const MenuEntry &entry : std::as_const(root.children))
             shown << entry.shown();
         QCOMPARE(shown, QStringList({"_Open", "_Options", "-", "Clenup _USB Drive",
-                                     "Cleanup _All USB Drives", "_Custom Cleanup", "-", "_About",
+                                     "Cleanup _All USB Drives", "_Custom Cleanup", "Pre_view Custom Cleanup", "_History", "-", "_About",
                                      "_Shutdown"}));
 
         call(
