@@ -6,10 +6,20 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
-bool referenceMatches(const QString &rule, const QString &name)
+// The reference's answer, where it has one. Its regular expression backtracks over every "*",
+// and past PCRE's backtracking limit it answers "no match" where the true answer may be yes:
+// runs of "*" (one "*" in meaning) are made single, and a rule with more than four left gets
+// no reference answer.
+std::optional<bool> referenceMatches(QString rule, const QString &name)
 {
+    static const QRegularExpression starRun(QStringLiteral("\\*{2,}"));
+    rule.replace(starRun, QStringLiteral("*"));
+    if (rule.count(u'*') > 4)
+        return std::nullopt;
     const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(rule),
                                         QRegularExpression::CaseInsensitiveOption);
     return expression.match(name).hasMatch();
@@ -38,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!usable || name.contains('/') || name.contains('\0') || text.toUtf8() != name ||
         rule.toUtf8() != ruleBytes)
         return 0;
-    const bool expected = referenceMatches(rule, text);
+    const std::optional<bool> reference = referenceMatches(rule, text);
+    if (!reference)
+        return 0;
+    const bool expected = *reference;
     fuzzCheck(byBytes == expected, "the name's bytes match as the wildcard rule says");
     fuzzCheck(matcher.matches(text) == expected,
               "the name's text matches as the wildcard rule says");
