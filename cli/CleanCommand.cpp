@@ -7,6 +7,7 @@
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/FileTree.h"
+#include "platform/Interruption.h"
 #include "platform/Terminal.h"
 
 #include <QFileDevice>
@@ -57,11 +58,14 @@ int CleanCommand::run(const QStringList &arguments)
         clean(std::move(*rules));
     }
     flushOutput();
-    if (!outputFailure.isEmpty()) {
+    if (!outputFailure.isEmpty())
         err << "brisklo-clean: write error: " << outputFailure << '\n';
-        return 1;
+    // After the removals and figures so far, which the user may want to see.
+    if (Interruption::interrupted()) {
+        err << "brisklo-clean: stopped\n";
+        return Interruption::interruptedExitStatus();
     }
-    return status;
+    return outputFailure.isEmpty() ? status : 1;
 }
 
 void CleanCommand::clean(RuleMatcher rules)
@@ -74,6 +78,7 @@ void CleanCommand::clean(RuleMatcher rules)
         cleanup.protectFolder(FileTree::systemRoot());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
+    Interruption::stopOnInterruption(stopRequested);
     cleanup.clean(cleaned);
     if (options.json)
         out << CleanReport::json(cleaned, options.dryRun,

@@ -14,7 +14,9 @@
 // not be opened, when anything the rules select could not be removed or a folder could not be
 // read, when --all-drives found no drive, when the stored rules cannot be read, or when standard
 // output could not be written; 2 on a usage error, a --rule that can never match, a rule that
-// matches every name without --force-rule, or when no usable rule is left.
+// matches every name without --force-rule, or when no usable rule is left. Interrupted (see
+// Interruption), it stops at the next entry, reports what was done, says "stopped" and returns
+// Interruption::interruptedExitStatus().
 class CleanCommand : private CleanupObserver
 {
 public:

@@ -40,8 +40,26 @@ CleanCommandLine::CleanCommandLine()
                                  QStringLiteral("PATH..."));
 }
 
+namespace {
+
+// "/?" is how Windows programs are asked for help; no Windows name holds "?", so it can never
+// be a PATH there. On Linux it is one: a folder named "?" at the root.
+bool asksForWindowsHelp(const QStringList &arguments)
+{
+#ifdef Q_OS_WIN
+    return arguments.mid(1).contains(QStringLiteral("/?"));
+#else
+    Q_UNUSED(arguments);
+    return false;
+#endif
+}
+
+} // namespace
+
 CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
 {
+    if (asksForWindowsHelp(arguments))
+        return Outcome::Help;
     if (!parser.parse(arguments)) {
         errorText = parser.errorText();
         return Outcome::UsageError;

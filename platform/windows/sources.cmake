@@ -2,7 +2,9 @@ set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.h
     windows/DeviceChangeMessage.cpp
     windows/DeviceMonitorWindows.cpp
+    windows/ConsoleControl.h
     windows/FileTreeWindows.cpp
+    windows/InterruptionWindows.cpp
     windows/HiddenWindow.h
     windows/HiddenWindow.cpp
     windows/NotificationAreaWindows.cpp

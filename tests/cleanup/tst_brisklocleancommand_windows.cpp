@@ -104,6 +104,9 @@ private slots:
                                      << "Usage: brisklo-clean [-n|--dry-run]" << QStringList();
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
                               << "" << QStringList();
+        QTest::newRow("help as Windows asks")
+            << QStringList{"/?", folderArgument} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
+            << "" << QStringList();
         QTest::newRow("version") << QStringList{"--version", folderArgument} << 0
                                  << QString("brisklo-clean %1\n").arg(BriskloVersion) << ""
                                  << QStringList();
@@ -158,6 +161,38 @@ private slots:
         QCOMPARE(errors.size(), 3);
         QCOMPARE(errors.at(0).toObject().value("path").toString(), printed(locked));
         QVERIFY(!errors.at(0).toObject().value("error").toString().isEmpty());
+    }
+
+    // The command line reaches the walk as Windows holds it, in UTF-16.
+    void namesOutsideAsciiReachTheWalk_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("Latin-1") << "Caf\u00e9"
+                                 << "na\u00efve.tmp"
+                                 << "NA\u00cfVE.*";
+        QTest::newRow("outside the BMP") << "\U0001F600 photos"
+                                         << "\U0001F600.tmp"
+                                         << "\U0001F600.*";
+    }
+
+    void namesOutsideAsciiReachTheWalk()
+    {
+        QFETCH(QString, folderName);
+        QFETCH(QString, fileName);
+        QFETCH(QString, rule);
+        const QString named = tree->filePath(folderName);
+        const std::wstring file = QDir::toNativeSeparators(named + '/' + fileName).toStdWString();
+        QVERIFY(CreateDirectoryW(QDir::toNativeSeparators(named).toStdWString().c_str(), nullptr));
+        const HANDLE handle =
+            CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        QVERIFY(handle != INVALID_HANDLE_VALUE);
+        CloseHandle(handle);
+        const CommandRun run = brisklo({"-r", rule, QDir::toNativeSeparators(named)});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("Total files removed: 1\n"), qPrintable(run.out));
+        QCOMPARE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
     }
 
     void jsonCountsTheCleanup()
