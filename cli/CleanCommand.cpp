@@ -3,6 +3,7 @@
 #include "BriskloVersion.h"
 #include "cleanup/SafeText.h"
 #include "cli/CleanReport.h"
+#include "cli/PrintedPath.h"
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
@@ -115,7 +116,7 @@ void CleanCommand::listDrives()
     DriveEnumerator enumerator;
     enumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
-        out << SafeText::escaped(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
+        out << PrintedPath::of(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
 }
 
@@ -182,7 +183,7 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
 void CleanCommand::targetStarting(const CleanupTarget &target)
 {
     removedHere.clear();
-    progress.start(SafeText::escaped(target.nativePath));
+    progress.start(PrintedPath::of(target.nativePath));
 }
 
 void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
@@ -191,9 +192,9 @@ void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
         out.flush();
         std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout); // with its NUL
     } else if (options.list && options.json) {
-        removedHere.append(SafeText::escaped(path));
+        removedHere.append(PrintedPath::of(path));
     } else if (options.list) {
-        out << SafeText::escaped(path) << '\n';
+        out << PrintedPath::of(path) << '\n';
     }
     if (options.list && !options.json)
         checkOutput();
@@ -215,7 +216,7 @@ void CleanCommand::targetFinished(const CleanupTarget &target)
 // cleaned; non-zero when anything went wrong.
 int CleanCommand::tell(const CleanupTarget &target)
 {
-    const QString path = SafeText::escaped(target.nativePath);
+    const QString path = PrintedPath::of(target.nativePath);
     switch (target.outcome) {
     case CleanupTarget::Outcome::CouldNotOpen:
         err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
@@ -229,11 +230,11 @@ int CleanCommand::tell(const CleanupTarget &target)
         break;
     }
     for (const CleanupProblem &note : target.notes)
-        err << "brisklo-clean: note: not entering '" << SafeText::escaped(note.path)
+        err << "brisklo-clean: note: not entering '" << PrintedPath::of(note.path)
             << "': " << note.reason << '\n';
     for (const CleanupProblem &failure : target.failures)
         err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
-            << SafeText::escaped(failure.path) << "': " << failure.reason << '\n';
+            << PrintedPath::of(failure.path) << "': " << failure.reason << '\n';
     err.flush();
     if (!options.json) {
         *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);

@@ -23,10 +23,10 @@ void makeFile(const QString &path, int size)
     file.write(QByteArray(size, 'x'));
 }
 
-// A path as brisklo-clean prints it on Windows: with "\", which its escaping doubles.
+// A path as brisklo-clean prints it on Windows: as Windows writes it.
 QString printed(const QString &path)
 {
-    return QDir::toNativeSeparators(path).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ private slots:
                "Space that would be freed: 1.50 Kb\n"
             << "" << QStringList();
         QTest::newRow("list") << QStringList{"--list", folderArgument} << 0
-                              << "\\\\.Trashes\\\\501\\\\a.txt\n"
+                              << "\\.Trashes\\501\\a.txt\n"
                               << "" << everything;
         QTest::newRow("missing path") << QStringList{folderArgument + "/missing", folderArgument}
                                       << 1 << "Total files removed: 3\n"
@@ -189,10 +189,31 @@ private slots:
             CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
         QVERIFY(handle != INVALID_HANDLE_VALUE);
         CloseHandle(handle);
-        const CommandRun run = brisklo({"-r", rule, QDir::toNativeSeparators(named)});
+        const CommandRun run = brisklo({"--list", "-r", rule, printed(named)});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains("Total files removed: 1\n"), qPrintable(run.out));
+        QCOMPARE(run.out.section('\n', 0, 1),
+                 printed(named + '/' + fileName) + "\nTarget path: " + printed(named));
         QCOMPARE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
+
+        makeFile(named + "/._x", 1);
+        const CommandRun json = brisklo({"--json", "--list", "-r", "._*", printed(named)});
+        const QJsonObject target = QJsonDocument::fromJson(json.out.toUtf8()).array()[0].toObject();
+        QCOMPARE(target.value("targetPath").toString(), printed(named));
+        QCOMPARE(target.value("removed").toArray(), QJsonArray{printed(named + "/._x")});
+    }
+
+    // Not valid UTF-16, a name cannot be written as it is; its lone surrogate gets a form that
+    // no Windows name holds. Wine cannot make such a name, so the path given is a missing one.
+    void loneSurrogateIsPrintedInItsOwnForm()
+    {
+        const QString lone = printed(folder()) + QString::fromUtf16(u"\\lone\xD800");
+        const QString shown = printed(folder()) + "\\lone<U+D800>";
+        const CommandRun run = brisklo({"--json", lone});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("brisklo-clean: cannot clean '" + shown + "': "),
+                 qPrintable(run.err));
+        const QJsonObject target = QJsonDocument::fromJson(run.out.toUtf8()).array()[0].toObject();
+        QCOMPARE(target.value("targetPath").toString(), shown);
     }
 
     void jsonCountsTheCleanup()
