@@ -18,14 +18,27 @@
 
 namespace {
 const QString folderDeviceInfo = QStringLiteral("Folder");
+
+// Where the stream's text goes instead of its C stream, when the system asks for it.
+void setDevice(QTextStream &stream, QIODevice *device)
+{
+    if (device)
+        stream.setDevice(device);
+}
+
 } // namespace
 
 CleanCommand::CleanCommand()
-    : out(stdout)
+    : consoleOut(Terminal::consoleDevice(Terminal::Stream::Output))
+    , consoleErr(Terminal::consoleDevice(Terminal::Stream::Error))
+    , out(stdout)
     , err(stderr)
     , report(&out)
     , progress(err, Terminal::standardErrorIsTerminal())
-{}
+{
+    setDevice(out, consoleOut.get());
+    setDevice(err, consoleErr.get());
+}
 
 int CleanCommand::run(const QStringList &arguments)
 {

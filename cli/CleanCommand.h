@@ -42,6 +42,9 @@ private:
     void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
     void targetFinished(const CleanupTarget &target) override;
 
+    // Set in a Windows console only; out and err write to them (see Terminal::consoleDevice).
+    std::unique_ptr<QIODevice> consoleOut;
+    std::unique_ptr<QIODevice> consoleErr;
     QTextStream out;
     QTextStream err;
     QTextStream *report; // stdout, or stderr where stdout carries raw paths

@@ -3,6 +3,8 @@ set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.cpp
     windows/DeviceMonitorWindows.cpp
     windows/ConsoleControl.h
+    windows/ConsoleDevice.h
+    windows/ConsoleDevice.cpp
     windows/FileTreeWindows.cpp
     windows/InterruptionWindows.cpp
     windows/HiddenWindow.h
