@@ -11,9 +11,9 @@ CleanCommandLine::CleanCommandLine()
                       QStringLiteral("Accept a rule that matches every name (\"*\", \"?*\"), "
                                      "which removes everything below each PATH."))
     , listOption(QStringLiteral("list"),
-                 QStringLiteral("Print each removed path on a line of its own, with control "
-                                "characters, backslashes and bytes that are not UTF-8 escaped "
-                                "(\\n, \\t, \\\\, \\xNN)."))
+                 QStringLiteral("Print each removed path on a line of its own; on Linux with "
+                                "control characters, backslashes and bytes that are not UTF-8 "
+                                "escaped (\\n, \\t, \\\\, \\xNN)."))
     , nullOption({QStringLiteral("0"), QStringLiteral("null")},
                  QStringLiteral("Print each removed path as its raw bytes ended by NUL, for "
                                 "xargs -0; the figures then go to standard error."))
@@ -27,7 +27,7 @@ CleanCommandLine::CleanCommandLine()
     , allDrivesOption(QStringLiteral("all-drives"),
                       QStringLiteral("Clean every connected USB memory drive, before any PATH."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                 QStringLiteral("Show this help and exit."))
+                 QStringLiteral("Show this help and exit (on Windows also /?)."))
     , versionOption(QStringLiteral("version"), QStringLiteral("Show the version and exit."))
 {
     parser.setApplicationDescription(
