@@ -5,8 +5,6 @@
 
 namespace PrintedPath {
 
-#ifdef Q_OS_WIN
-
 namespace {
 
 // The code point of the surrogate that WTF-8 encodes at bytes[at] (0xED 0xA0-0xBF 0x80-0xBF),
@@ -25,7 +23,7 @@ char16_t surrogateAt(const QByteArray &bytes, qsizetype at)
 
 } // namespace
 
-QString of(const QByteArray &path)
+QString windowsForm(const QByteArray &path)
 {
     QString text;
     text.reserve(path.size());
@@ -48,13 +46,13 @@ QString of(const QByteArray &path)
     return text;
 }
 
-#else
-
 QString of(const QByteArray &path)
 {
+#ifdef Q_OS_WIN
+    return windowsForm(path);
+#else
     return SafeText::escaped(path);
-}
-
 #endif
+}
 
 } // namespace PrintedPath

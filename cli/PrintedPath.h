@@ -13,6 +13,11 @@
 // WTF-8 as "<xNN>"; no Windows name holds "<", so neither form can be mistaken for a name.
 namespace PrintedPath {
 
+// The path in the form of the system the program runs on.
 QString of(const QByteArray &path);
+
+// A Windows path (WTF-8, see FileTree) as Windows writes it; built on every system, so that it
+// can be checked anywhere.
+QString windowsForm(const QByteArray &path);
 
 } // namespace PrintedPath
