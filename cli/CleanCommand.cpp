@@ -3,10 +3,12 @@
 #include "BriskloVersion.h"
 #include "cleanup/SafeText.h"
 #include "cli/CleanReport.h"
+#include "cli/PrintedPath.h"
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/FileTree.h"
+#include "platform/Interruption.h"
 #include "platform/Terminal.h"
 
 #include <QFileDevice>
@@ -16,14 +18,27 @@
 
 namespace {
 const QString folderDeviceInfo = QStringLiteral("Folder");
+
+// Where the stream's text goes instead of its C stream, when the system asks for it.
+void setDevice(QTextStream &stream, QIODevice *device)
+{
+    if (device)
+        stream.setDevice(device);
+}
+
 } // namespace
 
 CleanCommand::CleanCommand()
-    : out(stdout)
+    : consoleOut(Terminal::consoleDevice(Terminal::Stream::Output))
+    , consoleErr(Terminal::consoleDevice(Terminal::Stream::Error))
+    , out(stdout)
     , err(stderr)
     , report(&out)
     , progress(err, Terminal::standardErrorIsTerminal())
-{}
+{
+    setDevice(out, consoleOut.get());
+    setDevice(err, consoleErr.get());
+}
 
 int CleanCommand::run(const QStringList &arguments)
 {
@@ -57,11 +72,14 @@ int CleanCommand::run(const QStringList &arguments)
         clean(std::move(*rules));
     }
     flushOutput();
-    if (!outputFailure.isEmpty()) {
+    if (!outputFailure.isEmpty())
         err << "brisklo-clean: write error: " << outputFailure << '\n';
-        return 1;
+    // After the removals and figures so far, which the user may want to see.
+    if (Interruption::interrupted()) {
+        err << "brisklo-clean: stopped\n";
+        return Interruption::interruptedExitStatus();
     }
-    return status;
+    return outputFailure.isEmpty() ? status : 1;
 }
 
 void CleanCommand::clean(RuleMatcher rules)
@@ -74,6 +92,7 @@ void CleanCommand::clean(RuleMatcher rules)
         cleanup.protectFolder(FileTree::systemRoot());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
+    Interruption::stopOnInterruption(stopRequested);
     cleanup.clean(cleaned);
     if (options.json)
         out << CleanReport::json(cleaned, options.dryRun,
@@ -110,7 +129,7 @@ void CleanCommand::listDrives()
     DriveEnumerator enumerator;
     enumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
-        out << SafeText::escaped(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
+        out << PrintedPath::of(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
 }
 
@@ -177,7 +196,7 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
 void CleanCommand::targetStarting(const CleanupTarget &target)
 {
     removedHere.clear();
-    progress.start(SafeText::escaped(target.nativePath));
+    progress.start(PrintedPath::of(target.nativePath));
 }
 
 void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
@@ -186,9 +205,9 @@ void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
         out.flush();
         std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout); // with its NUL
     } else if (options.list && options.json) {
-        removedHere.append(SafeText::escaped(path));
+        removedHere.append(PrintedPath::of(path));
     } else if (options.list) {
-        out << SafeText::escaped(path) << '\n';
+        out << PrintedPath::of(path) << '\n';
     }
     if (options.list && !options.json)
         checkOutput();
@@ -210,7 +229,7 @@ void CleanCommand::targetFinished(const CleanupTarget &target)
 // cleaned; non-zero when anything went wrong.
 int CleanCommand::tell(const CleanupTarget &target)
 {
-    const QString path = SafeText::escaped(target.nativePath);
+    const QString path = PrintedPath::of(target.nativePath);
     switch (target.outcome) {
     case CleanupTarget::Outcome::CouldNotOpen:
         err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
@@ -224,11 +243,11 @@ int CleanCommand::tell(const CleanupTarget &target)
         break;
     }
     for (const CleanupProblem &note : target.notes)
-        err << "brisklo-clean: note: not entering '" << SafeText::escaped(note.path)
+        err << "brisklo-clean: note: not entering '" << PrintedPath::of(note.path)
             << "': " << note.reason << '\n';
     for (const CleanupProblem &failure : target.failures)
         err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
-            << SafeText::escaped(failure.path) << "': " << failure.reason << '\n';
+            << PrintedPath::of(failure.path) << "': " << failure.reason << '\n';
     err.flush();
     if (!options.json) {
         *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);

@@ -14,7 +14,9 @@
 // not be opened, when anything the rules select could not be removed or a folder could not be
 // read, when --all-drives found no drive, when the stored rules cannot be read, or when standard
 // output could not be written; 2 on a usage error, a --rule that can never match, a rule that
-// matches every name without --force-rule, or when no usable rule is left.
+// matches every name without --force-rule, or when no usable rule is left. Interrupted (see
+// Interruption), it stops at the next entry, reports what was done, says "stopped" and returns
+// Interruption::interruptedExitStatus().
 class CleanCommand : private CleanupObserver
 {
 public:
@@ -40,6 +42,9 @@ private:
     void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
     void targetFinished(const CleanupTarget &target) override;
 
+    // Set in a Windows console only; out and err write to them (see Terminal::consoleDevice).
+    std::unique_ptr<QIODevice> consoleOut;
+    std::unique_ptr<QIODevice> consoleErr;
     QTextStream out;
     QTextStream err;
     QTextStream *report; // stdout, or stderr where stdout carries raw paths

@@ -11,9 +11,9 @@ CleanCommandLine::CleanCommandLine()
                       QStringLiteral("Accept a rule that matches every name (\"*\", \"?*\"), "
                                      "which removes everything below each PATH."))
     , listOption(QStringLiteral("list"),
-                 QStringLiteral("Print each removed path on a line of its own, with control "
-                                "characters, backslashes and bytes that are not UTF-8 escaped "
-                                "(\\n, \\t, \\\\, \\xNN)."))
+                 QStringLiteral("Print each removed path on a line of its own; on Linux with "
+                                "control characters, backslashes and bytes that are not UTF-8 "
+                                "escaped (\\n, \\t, \\\\, \\xNN)."))
     , nullOption({QStringLiteral("0"), QStringLiteral("null")},
                  QStringLiteral("Print each removed path as its raw bytes ended by NUL, for "
                                 "xargs -0; the figures then go to standard error."))
@@ -27,7 +27,7 @@ CleanCommandLine::CleanCommandLine()
     , allDrivesOption(QStringLiteral("all-drives"),
                       QStringLiteral("Clean every connected USB memory drive, before any PATH."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                 QStringLiteral("Show this help and exit."))
+                 QStringLiteral("Show this help and exit (on Windows also /?)."))
     , versionOption(QStringLiteral("version"), QStringLiteral("Show the version and exit."))
 {
     parser.setApplicationDescription(
@@ -40,8 +40,26 @@ CleanCommandLine::CleanCommandLine()
                                  QStringLiteral("PATH..."));
 }
 
+namespace {
+
+// "/?" is how Windows programs are asked for help; no Windows name holds "?", so it can never
+// be a PATH there. On Linux it is one: a folder named "?" at the root.
+bool asksForWindowsHelp(const QStringList &arguments)
+{
+#ifdef Q_OS_WIN
+    return arguments.mid(1).contains(QStringLiteral("/?"));
+#else
+    Q_UNUSED(arguments);
+    return false;
+#endif
+}
+
+} // namespace
+
 CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
 {
+    if (asksForWindowsHelp(arguments))
+        return Outcome::Help;
     if (!parser.parse(arguments)) {
         errorText = parser.errorText();
         return Outcome::UsageError;

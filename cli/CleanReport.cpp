@@ -2,6 +2,7 @@
 
 #include "cleanup/FormatSize.h"
 #include "cleanup/SafeText.h"
+#include "cli/PrintedPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +32,7 @@ QString figures(const CleanupTarget &target, bool dryRun)
 
 QJsonObject error(const QByteArray &path, const QString &reason)
 {
-    return QJsonObject{{QStringLiteral("path"), SafeText::escaped(path)},
+    return QJsonObject{{QStringLiteral("path"), PrintedPath::of(path)},
                        {QStringLiteral("error"), reason}};
 }
 
@@ -62,7 +63,7 @@ QString rootRefusal()
 QString text(const CleanupTarget &target, bool dryRun)
 {
     const QString path =
-        QStringLiteral("Target path: %1\n").arg(SafeText::escaped(target.nativePath));
+        QStringLiteral("Target path: %1\n").arg(PrintedPath::of(target.nativePath));
     if (!target.isDrive)
         return path + figures(target, dryRun);
     QString report =
@@ -84,7 +85,7 @@ QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QS
     for (qsizetype i = 0; i < targets.size(); ++i) {
         const CleanupTarget &target = targets[i];
         QJsonObject object{
-            {QStringLiteral("targetPath"), SafeText::escaped(target.nativePath)},
+            {QStringLiteral("targetPath"), PrintedPath::of(target.nativePath)},
             {QStringLiteral("deviceInfo"), target.deviceInfo},
             {QStringLiteral("volumeLabel"), target.volumeLabel},
             {QStringLiteral("isDrive"), target.isDrive},

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// The figures of cleaned targets as brisklo-clean prints them. Paths appear escaped (see
-// SafeText) in the text and in the JSON alike, so that each names exactly one entry; labels and
-// device texts are escaped in the text.
+// The figures of cleaned targets as brisklo-clean prints them. Paths appear in their printed form
+// (see PrintedPath) in the text and in the JSON alike, so that each names exactly one entry;
+// labels and device texts are escaped in the text.
 namespace CleanReport {
 
 // The report's figures as lines of text: a drive's with its device, label and free space. A

@@ -23,4 +23,9 @@ QList<QByteArray> commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
+std::unique_ptr<QIODevice> consoleDevice(Stream)
+{
+    return nullptr;
+}
+
 } // namespace Terminal

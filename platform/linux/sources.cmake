@@ -1,6 +1,7 @@
 set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
     linux/FileTreeLinux.cpp
+    linux/InterruptionLinux.cpp
     linux/MountTable.h linux/MountTable.cpp
     linux/NotificationAreaLinux.cpp
     linux/RemovableDrivesLinux.cpp

@@ -1,5 +1,6 @@
 #include "platform/Terminal.h"
 
+#include "platform/windows/ConsoleDevice.h"
 #include "platform/windows/WideText.h"
 
 #include <windows.h>
@@ -36,6 +37,12 @@ QList<QByteArray> commandLineArguments(int argc, char *argv[])
         arguments.append(wtf8FromWide(wide[i]));
     LocalFree(wide);
     return arguments;
+}
+
+std::unique_ptr<QIODevice> consoleDevice(Stream stream)
+{
+    return ConsoleDevice::forHandle(
+        GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE));
 }
 
 } // namespace Terminal

@@ -2,7 +2,11 @@ set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.h
     windows/DeviceChangeMessage.cpp
     windows/DeviceMonitorWindows.cpp
+    windows/ConsoleControl.h
+    windows/ConsoleDevice.h
+    windows/ConsoleDevice.cpp
     windows/FileTreeWindows.cpp
+    windows/InterruptionWindows.cpp
     windows/HiddenWindow.h
     windows/HiddenWindow.cpp
     windows/NotificationAreaWindows.cpp

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <limits>
 #include <unistd.h>
 
@@ -763,6 +764,44 @@ private slots:
         const CommandRun run = brisklo({"-n", "--list", "-r", "._*", empty});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.section('\n', 0, 0), empty + '/' + printed);
+    }
+
+    void interruptionStopsAndTellsWhatWasRemoved_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT (Ctrl-C)") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    // The signal comes once the list has begun. The test then reads no more, so the cleanup
+    // blocks on the full pipe long before the end of the tree whatever the machine's load.
+    void interruptionStopsAndTellsWhatWasRemoved()
+    {
+        QFETCH(int, signal);
+        const int count = 30000;
+        const QString big = tree->filePath(QStringLiteral("big"));
+        QVERIFY(QDir().mkpath(big));
+        for (int i = 0; i < count; ++i) {
+            QFile file(big + QStringLiteral("/._a-name-long-enough-to-fill-the-pipe-%1").arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QProcess cleaner;
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {"--list", "-r", "._*", big});
+        QVERIFY(cleaner.waitForReadyRead(60000));
+        QCOMPARE(::kill(pid_t(cleaner.processId()), signal), 0);
+        QVERIFY(cleaner.waitForFinished(60000));
+
+        QCOMPARE(cleaner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cleaner.exitCode(), 130);
+        QCOMPARE(QString::fromUtf8(cleaner.readAllStandardError()), "brisklo-clean: stopped\n");
+        const QStringList lines = QString::fromUtf8(cleaner.readAllStandardOutput()).split('\n');
+        const qsizetype listed = lines.indexOf("Target path: " + big);
+        QVERIFY(listed > 0);
+        QCOMPARE(lines.mid(listed + 1, 1),
+                 QStringList{QString("Total files removed: %1").arg(listed)});
+        const qsizetype left = QDir(big).entryList(QDir::Files | QDir::Hidden).size();
+        QVERIFY(left > 0);
+        QCOMPARE(left + listed, count);
     }
 
     void versionIsPrintedAndNothingIsCleaned()

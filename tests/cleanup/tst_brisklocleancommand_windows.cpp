@@ -23,10 +23,10 @@ void makeFile(const QString &path, int size)
     file.write(QByteArray(size, 'x'));
 }
 
-// A path as brisklo-clean prints it on Windows: with "\", which its escaping doubles.
+// A path as brisklo-clean prints it on Windows: as Windows writes it.
 QString printed(const QString &path)
 {
-    return QDir::toNativeSeparators(path).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ private slots:
                "Space that would be freed: 1.50 Kb\n"
             << "" << QStringList();
         QTest::newRow("list") << QStringList{"--list", folderArgument} << 0
-                              << "\\\\.Trashes\\\\501\\\\a.txt\n"
+                              << "\\.Trashes\\501\\a.txt\n"
                               << "" << everything;
         QTest::newRow("missing path") << QStringList{folderArgument + "/missing", folderArgument}
                                       << 1 << "Total files removed: 3\n"
@@ -104,6 +104,9 @@ private slots:
                                      << "Usage: brisklo-clean [-n|--dry-run]" << QStringList();
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
                               << "" << QStringList();
+        QTest::newRow("help as Windows asks")
+            << QStringList{"/?", folderArgument} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
+            << "" << QStringList();
         QTest::newRow("version") << QStringList{"--version", folderArgument} << 0
                                  << QString("brisklo-clean %1\n").arg(BriskloVersion) << ""
                                  << QStringList();
@@ -158,6 +161,59 @@ private slots:
         QCOMPARE(errors.size(), 3);
         QCOMPARE(errors.at(0).toObject().value("path").toString(), printed(locked));
         QVERIFY(!errors.at(0).toObject().value("error").toString().isEmpty());
+    }
+
+    // The command line reaches the walk as Windows holds it, in UTF-16.
+    void namesOutsideAsciiReachTheWalk_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("Latin-1") << "Caf\u00e9"
+                                 << "na\u00efve.tmp"
+                                 << "NA\u00cfVE.*";
+        QTest::newRow("outside the BMP") << "\U0001F600 photos"
+                                         << "\U0001F600.tmp"
+                                         << "\U0001F600.*";
+    }
+
+    void namesOutsideAsciiReachTheWalk()
+    {
+        QFETCH(QString, folderName);
+        QFETCH(QString, fileName);
+        QFETCH(QString, rule);
+        const QString named = tree->filePath(folderName);
+        const std::wstring file = QDir::toNativeSeparators(named + '/' + fileName).toStdWString();
+        QVERIFY(CreateDirectoryW(QDir::toNativeSeparators(named).toStdWString().c_str(), nullptr));
+        const HANDLE handle =
+            CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        QVERIFY(handle != INVALID_HANDLE_VALUE);
+        CloseHandle(handle);
+        const CommandRun run = brisklo({"--list", "-r", rule, printed(named)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.section('\n', 0, 1),
+                 printed(named + '/' + fileName) + "\nTarget path: " + printed(named));
+        QCOMPARE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
+
+        makeFile(named + "/._x", 1);
+        const CommandRun json = brisklo({"--json", "--list", "-r", "._*", printed(named)});
+        const QJsonObject target = QJsonDocument::fromJson(json.out.toUtf8()).array()[0].toObject();
+        QCOMPARE(target.value("targetPath").toString(), printed(named));
+        QCOMPARE(target.value("removed").toArray(), QJsonArray{printed(named + "/._x")});
+    }
+
+    // Not valid UTF-16, a name cannot be written as it is; its lone surrogate gets a form that
+    // no Windows name holds. Wine cannot make such a name, so the path given is a missing one.
+    void loneSurrogateIsPrintedInItsOwnForm()
+    {
+        const QString lone = printed(folder()) + QString::fromUtf16(u"\\lone\xD800");
+        const QString shown = printed(folder()) + "\\lone<U+D800>";
+        const CommandRun run = brisklo({"--json", lone});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("brisklo-clean: cannot clean '" + shown + "': "),
+                 qPrintable(run.err));
+        const QJsonObject target = QJsonDocument::fromJson(run.out.toUtf8()).array()[0].toObject();
+        QCOMPARE(target.value("targetPath").toString(), shown);
     }
 
     void jsonCountsTheCleanup()

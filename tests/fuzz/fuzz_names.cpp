@@ -1,10 +1,12 @@
 // Names, any bytes, as brisklo-clean prints them: the printed form never holds a control
 // character, and reading its escapes back gives the name's exact bytes, so two names never print
 // alike. A Windows name, any UTF-16 including lone surrogates, travels as WTF-8 and through the
-// same printed form back to the same UTF-16.
+// same printed form back to the same UTF-16. Printed as Windows writes it, a Windows name that
+// holds no "<" (which none can) reads back as the same UTF-16 and is valid text.
 #include "FuzzCheck.h"
 
 #include "cleanup/SafeText.h"
+#include "cli/PrintedPath.h"
 #include "platform/windows/WideText.h"
 
 #include <optional>
@@ -62,6 +64,36 @@ void checkPrinted(const QByteArray &name)
     fuzzCheck(unescaped(printed) == name, "the printed form reads back as the name's bytes");
 }
 
+// The UTF-16 that a path's Windows form stands for: its characters, and "<U+XXXX>" a unit.
+std::optional<std::wstring> fromWindowsForm(const QString &text)
+{
+    std::wstring units;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'<') {
+            units += wchar_t(text[i].unicode());
+            continue;
+        }
+        const QString digits = text.mid(i + 3, 4);
+        bool isNumber = false;
+        const uint unit = digits.toUInt(&isNumber, 16);
+        if (text.mid(i, 3) != QLatin1String("<U+") || !isNumber || digits != digits.toUpper() ||
+            text.mid(i + 7, 1) != QLatin1String(">"))
+            return std::nullopt;
+        units += wchar_t(unit);
+        i += 7;
+    }
+    return units;
+}
+
+void checkWindowsForm(const std::wstring &windowsName, const QByteArray &carried)
+{
+    if (windowsName.find(L'<') != std::wstring::npos)
+        return;
+    const QString printed = PrintedPath::windowsForm(carried);
+    fuzzCheck(fromWindowsForm(printed) == windowsName, "the Windows form reads back as the name");
+    fuzzCheck(printed.isValidUtf16(), "the Windows form is valid text");
+}
+
 } // namespace
 
 // The input: a name's bytes; read in pairs, the same bytes are a Windows name's UTF-16 units.
@@ -76,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray carried = wtf8FromWide(windowsName);
     fuzzCheck(wideFromWtf8(carried) == windowsName, "a Windows name comes back from WTF-8");
     checkPrinted(carried);
+    checkWindowsForm(windowsName, carried);
 
     // Bytes no Windows name gives still become UTF-16 units, never anything larger.
     for (const wchar_t unit : wideFromWtf8(name))
