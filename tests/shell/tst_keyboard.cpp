@@ -8,6 +8,7 @@
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
 #include "drives/wndRefreshDrive.h"
+#include "shell/LinkLabelFocus.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -186,6 +187,8 @@ private slots:
     {
         env = std::make_unique<TestEnvironment>();
         AppSettings().setFirstRun(false);
+        // As in the program, where the main window lives as long as any dialog.
+        LinkLabelFocus::install();
     }
 
     void altLettersAreUnique_data()
@@ -278,9 +281,6 @@ private slots:
                 QVERIFY2(focus->grab().toImage() != focused,
                          qPrintable(reached.join(' ') + " shows no focus mark"));
         }
-        for (const char *row : {"picker", "About"})
-            QEXPECT_FAIL(row, "a link label takes two Tabs: one for the label, one for its link",
-                         Abort);
         QCOMPARE(reached, order + QStringList{order.first()});
     }
 
