@@ -284,6 +284,17 @@ private slots:
         QCOMPARE(reached, order + QStringList{order.first()});
     }
 
+    // Enter on a link reached by Tab follows it, as a click does.
+    void enterFollowsTheLinkTabReached()
+    {
+        wndRefreshDrive picker;
+        QVERIFY(showAndActivate(&picker));
+        QSignalSpy rescans(picker.findChild<QLabel *>("rescanList"), &QLabel::linkActivated);
+        press("Tab Tab Return");
+        QCOMPARE(rescans.size(), 1);
+        QVERIFY(picker.isVisible());
+    }
+
     void keySequences_data()
     {
         QTest::addColumn<QString>("window");
