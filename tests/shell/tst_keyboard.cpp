@@ -275,8 +275,6 @@ private slots:
             const QImage focused = focus->grab().toImage();
             reached.append(focus->objectName());
             press("Tab");
-            if (focus->inherits("QTextBrowser"))
-                QEXPECT_FAIL("report", "Fusion marks no focus on a read-only text view", Continue);
             if (marksFocusApart(focus))
                 QVERIFY2(focus->grab().toImage() != focused,
                          qPrintable(reached.join(' ') + " shows no focus mark"));
