@@ -7,9 +7,14 @@
 
 void LinkLabelFocus::install()
 {
-    static LinkLabelFocus filter;
-    static const bool installed = (qApp->installEventFilter(&filter), true);
-    Q_UNUSED(installed);
+    static const QString name = QStringLiteral("LinkLabelFocus");
+    if (qApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    // A child of the application, so it goes with it.
+    auto *filter = new LinkLabelFocus;
+    filter->setObjectName(name);
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
 }
 
 // Qt's label keeps the focus on Shift+Tab when its text starts with a link; ours hold one link

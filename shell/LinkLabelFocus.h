@@ -10,7 +10,7 @@ class QLabel;
 class LinkLabelFocus : public QObject
 {
 public:
-    // Installs the one filter on the application; later calls do nothing.
+    // Installs the one filter on the running application; later calls do nothing.
     static void install();
 
 protected:
