@@ -19,7 +19,7 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
     , targetChoice(new QComboBox(this))
     , figures(new QLabel(this))
     , entries(new QTreeView(this))
-    , saveButton(new QPushButton(tr("Save as text…"), this))
+    , saveButton(new QPushButton(tr("&Save as text…"), this))
 {
     targetChoice->setObjectName(QStringLiteral("targetChoice"));
     figures->setObjectName(QStringLiteral("figures"));

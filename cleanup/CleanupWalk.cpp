@@ -313,8 +313,7 @@ void WalkRun::finishTop()
     frames.pop_back();
     path.truncate(frames.back().pathLength);
     frames.back().placeChecked = false;
-    if (removeFolder && remove(frames.back().folder, nameOf(record), true,
-                                                      RemovedKind::Folder))
+    if (removeFolder && remove(frames.back().folder, nameOf(record), true, RemovedKind::Folder))
         ++results.foldersRemoved;
 }
 

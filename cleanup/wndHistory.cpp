@@ -25,7 +25,7 @@ wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
     recordList->setUniformItemSizes(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    clearButton = buttons->addButton(tr("Clear history"), QDialogButtonBox::ResetRole);
+    clearButton = buttons->addButton(tr("Clear &history"), QDialogButtonBox::ResetRole);
     clearButton->setObjectName(QStringLiteral("clearButton"));
     clearButton->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -17,7 +17,8 @@ wndPreview::wndPreview(const QList<CleanupTarget> &targets, QWidget *parent)
     auto *heading = new QLabel(
         tr("Nothing has been removed yet. This is what the cleanup would remove:"), this);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *cleanButton = buttons->addButton(tr("Clean up now"), QDialogButtonBox::AcceptRole);
+    QPushButton *cleanButton =
+        buttons->addButton(tr("Clean &up now"), QDialogButtonBox::AcceptRole);
     cleanButton->setObjectName(QStringLiteral("cleanButton"));
     // Nothing is removed by a key press alone: Enter closes.
     cleanButton->setAutoDefault(false);

@@ -14,6 +14,7 @@
 #include "config/wndOptions.h"
 #include "drives/DriveEnumerator.h"
 #include "drives/wndRefreshDrive.h"
+#include "shell/LinkLabelFocus.h"
 #include "ui_wndBrisklo.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndBriskloClass>())
 {
     ui->setupUi(this);
+    LinkLabelFocus::install();
     connectForm();
     centreOnScreen();
     connect(&updateClient, &UpdateClient::done, this, &wndBrisklo::OnVersionRead);

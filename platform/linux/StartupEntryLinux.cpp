@@ -168,5 +168,5 @@ void RemoveStartupEntry(const QString &name)
 
 QString StartupEntryCheckBoxText()
 {
-    return QCoreApplication::translate("wndOptions", "Run at log-on");
+    return QCoreApplication::translate("wndOptions", "&Run at log-on");
 }

@@ -95,5 +95,5 @@ void RemoveStartupEntry(const QString &name)
 
 QString StartupEntryCheckBoxText()
 {
-    return QCoreApplication::translate("wndOptions", "Run at Windows startup");
+    return QCoreApplication::translate("wndOptions", "&Run at Windows startup");
 }

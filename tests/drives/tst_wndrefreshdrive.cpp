@@ -186,6 +186,8 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("Cleanup") << "okButton" << int(QDialog::Accepted);
         QTest::newRow("Preview") << "previewButton" << wndRefreshDrive::PreviewRequested;
+        // Enter, with the focus in the list, runs "Cleanup", never "Cancel".
+        QTest::newRow("Enter in the list") << "Return" << int(QDialog::Accepted);
     }
     void cleanupReturnsCheckedDrivesInRowOrder()
     {
@@ -197,7 +199,14 @@ private slots:
         picker.list->item(1)->setCheckState(On);
         picker.list->item(2)->setCheckState(On);
         picker.list->item(0)->setCheckState(Off);
-        picker.dialog.findChild<QPushButton *>(button)->click();
+        if (button == "Return") {
+            picker.dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&picker.dialog));
+            picker.list->setFocus();
+            QTest::keyClick(picker.list, Qt::Key_Return);
+        } else {
+            picker.dialog.findChild<QPushButton *>(button)->click();
+        }
         QCOMPARE(picker.dialog.result(), result);
         using Pairs = QList<QPair<QString, QString>>;
         // The device description, the same text every command gives for the drive, also with
