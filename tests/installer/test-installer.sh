@@ -149,7 +149,7 @@ check "refused: nothing removed" test -f "$install_dir/bin/Qt6Core.dll" -a -f "$
 check "refused: uninstall entry kept" test -n "$(reg_value "$uninstall_key" DisplayVersion)"
 # Under Wine a process stopped and resumed does not always take the request it missed: it is
 # ended here, so that the next start is the only copy.
-kill "$brisklo"
+kill -KILL "$brisklo"
 has_ended "$brisklo" || fail "the stopped Brisklo did not end"
 
 # Brisklo's first start shows the Options dialog while it makes its window: closed all the same.
