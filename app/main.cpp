@@ -1,5 +1,6 @@
 #include "BriskloVersion.h"
 #include "config/AppSettings.h"
+#include "config/Translations.h"
 #include "platform/ShutdownRequest.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowedProgramOutput.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
+    const Translations translations;
     QApplication::setQuitOnLastWindowClosed(false);
     // The name desktops show for the program, e.g. as the title of its StatusNotifierItem (the
     // executable's name would be used otherwise), and the window class.

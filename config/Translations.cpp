@@ -1,0 +1,53 @@
+#include "config/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+
+namespace {
+
+// The program's translations are built into it as resources.
+const QString ProgramTranslations = QStringLiteral(":/i18n");
+
+// Qt's translations: where this Qt keeps them, or beside the program where it is deployed
+// with its own copy of Qt.
+bool loadQtTexts(QTranslator &translator, const QLocale &locale)
+{
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + "/translations"}) {
+        if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Translations::Translations(const QLocale &locale)
+    : previousDefault(QLocale())
+{
+    QLocale::setDefault(locale);
+    if (loadQtTexts(qtTexts, locale))
+        QCoreApplication::installTranslator(&qtTexts);
+    if (programTexts.load(locale, QStringLiteral("brisklo"), QStringLiteral("_"),
+                          ProgramTranslations))
+        QCoreApplication::installTranslator(&programTexts);
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&programTexts);
+    QCoreApplication::removeTranslator(&qtTexts);
+    QLocale::setDefault(previousDefault);
+}
+
+QStringList Translations::shippedLanguages()
+{
+    QStringList languages;
+    const QStringList files =
+        QDir(ProgramTranslations)
+            .entryList({QStringLiteral("brisklo_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.mid(8, file.size() - 8 - 3));
+    return languages;
+}
