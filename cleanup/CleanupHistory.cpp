@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -78,7 +79,11 @@ QJsonObject removedJson(const RemovedEntries *entries, qsizetype limit)
             list.append(QJsonArray{SafeText::escaped(entries->path(i)), entries->size(i),
                                    folder ? QLatin1String("folder") : QLatin1String("file")});
         }
-        leftOut = entries->leftOut + entries->count() - kept;
+        // A count read from a damaged file may be anything: it stays at the largest there is.
+        const qint64 alsoLeftOut = entries->count() - kept;
+        leftOut = entries->leftOut > std::numeric_limits<qint64>::max() - alsoLeftOut
+                      ? std::numeric_limits<qint64>::max()
+                      : entries->leftOut + alsoLeftOut;
     }
     return {{QLatin1String("removed"), list}, {QLatin1String("removedLeftOut"), leftOut}};
 }
@@ -141,6 +146,19 @@ std::optional<CleanupTarget> targetFromJson(const QJsonObject &object)
     return target;
 }
 
+QString timeText(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// A time as the file holds it. One that cannot be written back, such as the year 10000 that a
+// time late in 9999 becomes in UTC, is no time at all.
+QDateTime timeFromJson(const QJsonValue &value)
+{
+    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return time.isValid() && !timeText(time).isEmpty() ? time.toUTC() : QDateTime();
+}
+
 // The line as an object of ours, or nothing.
 std::optional<QJsonObject> recordObject(const QByteArray &line)
 {
@@ -195,8 +213,8 @@ QByteArray CleanupHistory::recordLine(const CleanupRecord &record, qsizetype ent
     const QJsonObject object{
         {QLatin1String("format"), formatName},
         {QLatin1String("version"), formatVersion},
-        {QLatin1String("started"), record.started.toUTC().toString(Qt::ISODateWithMs)},
-        {QLatin1String("finished"), record.finished.toUTC().toString(Qt::ISODateWithMs)},
+        {QLatin1String("started"), timeText(record.started)},
+        {QLatin1String("finished"), timeText(record.finished)},
         {QLatin1String("completed"), record.completed},
         {QLatin1String("targets"), targets},
     };
@@ -209,10 +227,8 @@ std::optional<CleanupRecord> CleanupHistory::parseLine(const QByteArray &line)
     if (!object)
         return std::nullopt;
     CleanupRecord record;
-    record.started = QDateTime::fromString(object->value(QLatin1String("started")).toString(),
-                                           Qt::ISODateWithMs);
-    record.finished = QDateTime::fromString(object->value(QLatin1String("finished")).toString(),
-                                            Qt::ISODateWithMs);
+    record.started = timeFromJson(object->value(QLatin1String("started")));
+    record.finished = timeFromJson(object->value(QLatin1String("finished")));
     if (!record.started.isValid())
         return std::nullopt;
     record.completed = object->value(QLatin1String("completed")).toBool(true);
