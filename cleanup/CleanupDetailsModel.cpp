@@ -145,7 +145,8 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
     case CleanupTarget::Outcome::CouldNotOpen:
         return CleanupDetailsModel::tr("Could not be opened: %1").arg(target.openFailure);
     case CleanupTarget::Outcome::Protected:
-        return CleanupDetailsModel::tr("Refused: the folder that holds the whole system.");
+        return CleanupDetailsModel::tr(
+            "Refused: a system folder, which holds the operating system or its programs.");
     case CleanupTarget::Outcome::Cleaned:
         break;
     }

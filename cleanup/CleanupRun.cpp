@@ -30,9 +30,9 @@ void CleanupRun::setDryRun(bool dryRun)
     walk.setDryRun(dryRun);
 }
 
-void CleanupRun::protectFolder(const QByteArray &path)
+void CleanupRun::protect(ProtectedFolders folders)
 {
-    protectedFolder = FileTree::Folder::open(path).identity();
+    protectedFolders = std::move(folders);
 }
 
 void CleanupRun::setObserver(CleanupObserver *newObserver)
@@ -59,7 +59,7 @@ void CleanupRun::cleanTarget(CleanupTarget &target)
     if (!folder.isOpen()) {
         target.outcome = CleanupTarget::Outcome::CouldNotOpen;
         target.openFailure = status.text();
-    } else if (protectedFolder && folder.identity() == protectedFolder) {
+    } else if (protectedFolders.protects(folder)) {
         target.outcome = CleanupTarget::Outcome::Protected;
     } else {
         target.recordResults(walk.clean(folder, target.nativePath), folder);

@@ -2,6 +2,7 @@
 
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/CleanupWalk.h"
+#include "cleanup/ProtectedFolders.h"
 #include "cleanup/RuleMatcher.h"
 #include "platform/FileTree.h"
 
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <optional>
 
 // Told what a cleanup run does as it happens, on the run's own thread.
 class CleanupObserver
@@ -33,9 +33,8 @@ public:
     CleanupRun(const QStringList &rules, const std::atomic_bool &stopRequested);
 
     void setDryRun(bool dryRun);
-    // Refuses as a target the folder at this path, however a target reaches it: through a
-    // link, or through another mount of it.
-    void protectFolder(const QByteArray &path);
+    // Refuses as a target each of these folders, however a target reaches it.
+    void protect(ProtectedFolders folders);
     void setObserver(CleanupObserver *observer);
 
     // Cleans the targets in order and stores each back with its figures. The list's length is
@@ -48,6 +47,6 @@ private:
     const RuleMatcher matcher;
     const std::atomic_bool &stopRequested;
     CleanupWalk walk;
-    std::optional<FileTree::Identity> protectedFolder;
+    ProtectedFolders protectedFolders;
     CleanupObserver *observer;
 };

@@ -40,6 +40,8 @@ void myCleanupThread::run()
     rules = ReadCleanupRules();
     CleanupRun cleanup(rules, stopRequested);
     cleanup.setDryRun(dryRun);
+    // The commands refuse these before a cleanup starts; this holds should one get this far.
+    cleanup.protect(ProtectedFolders::ofSystem());
     cleanup.setObserver(this);
     cleanup.clean(owner->targets);
     const bool completed = !stopRequested;

@@ -7,7 +7,6 @@
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
-#include "platform/FileTree.h"
 #include "platform/Interruption.h"
 #include "platform/Terminal.h"
 
@@ -89,7 +88,7 @@ void CleanCommand::clean(RuleMatcher rules)
     CleanupRun cleanup(std::move(rules), stopRequested);
     cleanup.setDryRun(options.dryRun);
     if (options.preserveRoot)
-        cleanup.protectFolder(FileTree::systemRoot());
+        cleanup.protect(ProtectedFolders::ofSystem());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
     Interruption::stopOnInterruption(stopRequested);
@@ -235,8 +234,8 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
         return 1;
     case CleanupTarget::Outcome::Protected:
-        err << "brisklo-clean: refusing to clean '" << path << "', " << CleanReport::rootRefusal()
-            << '\n';
+        err << "brisklo-clean: refusing to clean '" << path << "', "
+            << CleanReport::systemFolderRefusal() << '\n';
         return 1;
     case CleanupTarget::Outcome::Pending:
     case CleanupTarget::Outcome::Cleaned:

@@ -21,7 +21,10 @@ CleanCommandLine::CleanCommandLine()
                  QStringLiteral("Print the figures as a JSON array; with --list, each "
                                 "target also holds its removed paths."))
     , noPreserveRootOption(QStringLiteral("no-preserve-root"),
-                           QStringLiteral("Accept \"/\" as a PATH."))
+                           QStringLiteral("Accept a system folder as a PATH: \"/\", or on "
+                                          "Windows the system drive's root and the Windows, "
+                                          "Program Files and ProgramData folders with "
+                                          "everything inside them."))
     , listDrivesOption(QStringLiteral("list-drives"),
                        QStringLiteral("List the connected USB memory drives and exit."))
     , allDrivesOption(QStringLiteral("all-drives"),

@@ -42,7 +42,7 @@ QJsonArray errorsOf(const CleanupTarget &target)
     case CleanupTarget::Outcome::CouldNotOpen:
         return {error(target.nativePath, target.openFailure)};
     case CleanupTarget::Outcome::Protected:
-        return {error(target.nativePath, rootRefusal())};
+        return {error(target.nativePath, systemFolderRefusal())};
     case CleanupTarget::Outcome::Pending:
     case CleanupTarget::Outcome::Cleaned:
         break;
@@ -55,9 +55,9 @@ QJsonArray errorsOf(const CleanupTarget &target)
 
 } // namespace
 
-QString rootRefusal()
+QString systemFolderRefusal()
 {
-    return QStringLiteral("the root folder (use --no-preserve-root to override)");
+    return QStringLiteral("a system folder (use --no-preserve-root to override)");
 }
 
 QString text(const CleanupTarget &target, bool dryRun)

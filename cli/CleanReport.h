@@ -16,8 +16,8 @@ namespace CleanReport {
 // dry run's figures say what would be removed.
 QString text(const CleanupTarget &target, bool dryRun);
 
-// Why "/" was refused as a target.
-QString rootRefusal();
+// Why a system folder was refused as a target.
+QString systemFolderRefusal();
 
 // One JSON array with an object per target holding every field under its own name, and the
 // problems as "errors": [{"path", "error"}]; a target that could not be opened or was refused

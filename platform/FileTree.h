@@ -153,7 +153,7 @@ QString textFromPath(const QByteArray &path);
 bool isWithin(const QByteArray &path, const QByteArray &ancestor);
 // The path ending with the system's separator (added when missing).
 QByteArray withFinalSeparator(const QByteArray &path);
-// The path of the folder that holds the whole system, which a cleanup refuses by default.
+// The root of the system's volume: "/", or the system drive's root on Windows (see SystemFolders).
 QByteArray systemRoot();
 
 } // namespace FileTree

@@ -3,6 +3,7 @@
 #include "cleanup/CleanupHistory.h"
 #include "cleanup/CleanupReport.h"
 #include "cleanup/CleanupTarget.h"
+#include "cleanup/ProtectedFolders.h"
 #include "cleanup/wndHistory.h"
 #include "cleanup/wndPreview.h"
 #include "cleanup/wndProgress.h"
@@ -14,6 +15,7 @@
 #include "config/wndOptions.h"
 #include "drives/DriveEnumerator.h"
 #include "drives/wndRefreshDrive.h"
+#include "platform/FileTree.h"
 #include "shell/LinkLabelFocus.h"
 #include "ui_wndBrisklo.h"
 
@@ -282,9 +284,28 @@ QString wndBrisklo::chooseCleanupFolder()
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
                                           settings.lastCleanupFolder(), QFileDialog::ShowDirsOnly);
-    if (!folder.isEmpty())
-        settings.setLastCleanupFolder(folder);
-    return folder;
+    if (folder.isEmpty())
+        return folder;
+    settings.setLastCleanupFolder(folder);
+    return refusedAsSystemFolder(folder) ? QString() : folder;
+}
+
+// Refused before anything is walked. The worker refuses such a folder too, should one get past
+// this, but only in its report.
+bool wndBrisklo::refusedAsSystemFolder(const QString &folder)
+{
+    const QString native = QDir::toNativeSeparators(folder);
+    if (!ProtectedFolders::ofSystem().protects(FileTree::pathFromText(native)))
+        return false;
+    QMessageBox refusal(QMessageBox::Warning, QStringLiteral("Brisklo"),
+                        tr("Brisklo does not clean %1: it is a system folder, which holds the "
+                           "operating system or its programs. Choose a folder of your own or a "
+                           "USB drive.")
+                            .arg(native),
+                        QMessageBox::Ok, this);
+    refusal.setTextFormat(Qt::PlainText); // a folder's name is not markup
+    refusal.exec();
+    return true;
 }
 
 void wndBrisklo::OnPreviewCustomCleanup()

@@ -71,8 +71,9 @@ private:
     // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
     void previewThenClean(const QList<CleanupTarget> &targets);
     // The folder the user chooses for a custom cleanup, remembered for the next time; empty
-    // when the user cancels.
+    // when the user cancels or chooses a system folder, which is refused with a message.
     QString chooseCleanupFolder();
+    bool refusedAsSystemFolder(const QString &folder);
     // The preview of a custom cleanup and the history, in the menu and the tray menu.
     void addPreviewAndHistoryCommands();
 

@@ -9,6 +9,7 @@ set(PLATFORM_SOURCES
     linux/SingleInstanceLinux.cpp
     linux/StateFolderLinux.cpp
     linux/StartupEntryLinux.cpp
+    linux/SystemFoldersLinux.cpp
     linux/TerminalLinux.cpp
     linux/VolumeLinux.cpp
     linux/WindowedProgramOutputLinux.cpp

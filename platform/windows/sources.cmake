@@ -17,6 +17,7 @@ set(PLATFORM_SOURCES
     windows/SingleInstanceWindows.cpp
     windows/StateFolderWindows.cpp
     windows/StartupEntryWindows.cpp
+    windows/SystemFoldersWindows.cpp
     windows/TerminalWindows.cpp
     windows/VolumeWindows.cpp
     windows/WideText.h
@@ -25,5 +26,5 @@ set(PLATFORM_SOURCES
 )
 # The device monitor and the shutdown request keep plain hidden windows (user32), so the
 # library stays on Qt Core; the Run key is in advapi32, the walk's relative opens in ntdll, the
-# wide command line in shell32.
-set(PLATFORM_LIBRARIES advapi32 user32 ntdll shell32)
+# wide command line and the known folders in shell32 (their names in uuid, their memory in ole32).
+set(PLATFORM_LIBRARIES advapi32 user32 ntdll shell32 ole32 uuid)

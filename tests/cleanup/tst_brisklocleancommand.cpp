@@ -177,11 +177,49 @@ private slots:
         QVERIFY(!QFile::exists(path(".Trashes")));
     }
 
-    void refusesTheRootFolder()
+    // The root folder, however it is written or reached, is refused. Below it only a folder
+    // declared protected for the test (standing for a system folder with everything inside
+    // it) is refused; the override lets it through.
+    void refusesSystemFolders_data()
     {
-        const CommandRun run = brisklo({"--dry-run", "/"});
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("refused");
+        const QString declared = "DECLARED";
+        QTest::newRow("root") << QStringList{"/"} << true;
+        for (const char *root : {"//", "/tmp/..", "/./"})
+            QTest::newRow(root) << QStringList{root} << true;
+        QTest::newRow("link to the root") << QStringList{"LINK"} << true;
+        QTest::newRow("declared") << QStringList{declared} << true;
+        QTest::newRow("declared, written otherwise") << QStringList{declared + "/Docs/../"} << true;
+        QTest::newRow("inside the declared") << QStringList{declared + "/Docs"} << true;
+        QTest::newRow("overridden") << QStringList{"--no-preserve-root", declared} << false;
+        QTest::newRow("a folder beside it") << QStringList{"BESIDE"} << false;
+    }
+
+    void refusesSystemFolders()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, refused);
+        QVERIFY(QFile::link("/", tree->filePath("root-link")));
+        makeFile(tree->filePath("beside/.DS_Store"), 1);
+        arguments.replaceInStrings("DECLARED", folder());
+        arguments.replaceInStrings("LINK", tree->filePath("root-link"));
+        arguments.replaceInStrings("BESIDE", tree->filePath("beside"));
+        const QString target = arguments.constLast();
+        qputenv("BRISKLO_PROTECTED_FOLDER", QFile::encodeName(folder()));
+        // Should a refusal fail, a dry run with a rule that no name matches.
+        const QStringList rules = refused ? QStringList{"-n", "-r", "never-*-brisklo-test"}
+                                          : QStringList{"-r", ".DS_Store"};
+        const CommandRun run = brisklo(rules + arguments);
+        qunsetenv("BRISKLO_PROTECTED_FOLDER");
+        if (!refused) {
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.contains("Total files removed: 1\n"), qPrintable(run.out));
+            return;
+        }
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains("--no-preserve-root"));
+        QCOMPARE(run.err, "brisklo-clean: refusing to clean '" + target +
+                              "', a system folder (use --no-preserve-root to override)\n");
         QCOMPARE(run.out, QString());
     }
 

@@ -29,6 +29,15 @@ QString printed(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The short (8.3) form of a path, where the file system keeps one.
+QString shortPath(const QString &path)
+{
+    std::wstring shortForm(MAX_PATH, L'\0');
+    const DWORD length = GetShortPathNameW(path.toStdWString().c_str(), shortForm.data(), MAX_PATH);
+    return length > 0 && length < MAX_PATH ? QString::fromWCharArray(shortForm.data(), int(length))
+                                           : path;
+}
+
 } // namespace
 
 // The real brisklo-clean.exe, run as a console program of its own: its options, reports and
@@ -110,6 +119,35 @@ private slots:
         QTest::newRow("version") << QStringList{"--version", folderArgument} << 0
                                  << QString("brisklo-clean %1\n").arg(BriskloVersion) << ""
                                  << QStringList();
+
+        // The system's folders, however they are written. Should a refusal fail, the dry run
+        // with a rule that no name matches changes nothing.
+        const QStringList harmless{"-n", "-r", "never-*-brisklo-test"};
+        const auto refused = [&harmless](const char *name, const QString &path) {
+            QTest::newRow(name) << harmless + QStringList{path} << 1 << ""
+                                << "brisklo-clean: refusing to clean '" + path +
+                                       "', a system folder (use --no-preserve-root to override)\n"
+                                << QStringList();
+        };
+        const QString drive = qEnvironmentVariable("SystemDrive");
+        const QString windows = qEnvironmentVariable("SystemRoot");
+        refused("system drive's root", drive + "\\");
+        refused("system drive's root, another spelling", drive + "\\windows\\..");
+        refused("Windows folder", windows);
+        refused("Windows folder, in capitals", windows.toUpper() + "\\");
+        refused("Windows folder, drive-relative", drive + windows.mid(drive.size() + 1));
+        refused("inside the Windows folder, extended form", "\\\\?\\" + windows + "\\system32");
+        refused("Program Files, short name", shortPath(qEnvironmentVariable("ProgramFiles")));
+        refused("Program Files (x86)", qEnvironmentVariable("ProgramFiles(x86)"));
+        refused("inside ProgramData", qEnvironmentVariable("ProgramData") + "\\Microsoft");
+        QTest::newRow("the user's own folder")
+            << harmless + QStringList{qEnvironmentVariable("USERPROFILE")} << 0
+            << "Files that would be removed: 0\n"
+            << "" << QStringList();
+        QTest::newRow("overridden")
+            << harmless + QStringList{"--no-preserve-root", windows + "\\system32\\drivers\\etc"}
+            << 0 << "Files that would be removed: 0\n"
+            << "" << QStringList();
     }
 
     void optionsAndExitStatuses()

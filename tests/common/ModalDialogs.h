@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -23,4 +24,13 @@ void whenModalOpens(std::function<void(Dialog *)> answer, int timeoutMs = 10000)
         }
     });
     poll->start(20);
+}
+
+// Chooses the folder in the next folder dialog that opens.
+inline void chooseFolder(const QString &path)
+{
+    whenModalOpens<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->setDirectory(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+    });
 }

@@ -49,15 +49,6 @@ void answerQuestion(QMessageBox::StandardButton button)
     whenModalOpens<QMessageBox>([button](QMessageBox *box) { box->button(button)->click(); });
 }
 
-// Chooses the folder in the folder dialog when it appears.
-void chooseFolder(const QString &path)
-{
-    whenModalOpens<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->setDirectory(path);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
-    });
-}
-
 // Closes the report when it appears and keeps what it showed.
 void captureReport(QList<CleanupTarget> &shown)
 {

@@ -1,4 +1,5 @@
 #include "config/AppSettings.h"
+#include "config/CleanupRules.h"
 #include "config/wndOptions.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/BrowserStandIn.h"
@@ -116,6 +117,61 @@ private slots:
         });
         QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
         QVERIFY(opened);
+    }
+
+    // A system folder chosen for a custom cleanup or its preview is refused with a message
+    // before anything is walked. A folder declared protected for the test, holding a file that
+    // the rules select, stands for one where a cleanup would show; should a refusal of a real
+    // system folder fail, the rule matches no name there.
+    void customCleanupRefusesSystemFolders_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("folder"); // DECLARED stands for the declared folder
+        const QString custom = "actionCustom_Cleanup";
+        const QString preview = "actionPreview_Custom_Cleanup";
+#ifdef Q_OS_WIN
+        const QString root = qEnvironmentVariable("SystemDrive") + '/';
+        const QString windows = QDir::fromNativeSeparators(qEnvironmentVariable("SystemRoot"));
+        QTest::newRow("Windows folder") << custom << windows;
+        QTest::newRow("inside the Windows folder, preview") << preview << windows + "/system32";
+#else
+        const QString root = "/";
+#endif
+        QTest::newRow("system root") << custom << root;
+        QTest::newRow("system root, preview") << preview << root;
+        QTest::newRow("declared") << custom << "DECLARED";
+        QTest::newRow("inside the declared, preview") << preview << "DECLARED/inside";
+    }
+
+    void customCleanupRefusesSystemFolders()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, folder);
+        QTemporaryDir declared;
+        const QString planted = declared.filePath("inside/never-x-brisklo-test");
+        QVERIFY(QDir().mkpath(QFileInfo(planted).path()));
+        QVERIFY(QFile(planted).open(QIODevice::WriteOnly));
+        folder.replace("DECLARED", declared.path());
+        {
+            AppSettings settings;
+            WriteCleanupRules(settings, {"never-*-brisklo-test"});
+        }
+        qputenv("BRISKLO_PROTECTED_FOLDER", QFile::encodeName(declared.path()));
+        wndBrisklo window;
+        MessageBoxCatcher boxes;
+        chooseFolder(folder);
+        window.findChild<QAction *>(action)->trigger();
+        qunsetenv("BRISKLO_PROTECTED_FOLDER");
+
+        QCOMPARE(boxes.boxes.size(), 1);
+        const MessageBoxCatcher::Box &refusal = boxes.boxes.constFirst();
+        QCOMPARE(refusal.icon, QMessageBox::Warning);
+        QCOMPARE(refusal.title, QString("Brisklo"));
+        QCOMPARE(refusal.textFormat, Qt::PlainText);
+        QVERIFY2(refusal.text.startsWith("Brisklo does not clean " +
+                                         QDir::toNativeSeparators(folder) + ": "),
+                 qPrintable(refusal.text));
+        QVERIFY(QFile::exists(planted));
     }
 
     void firstRunShowsOptionsOnce()
