@@ -7,7 +7,7 @@
 # Usage: scripts/static-analysis.sh [FILE...]
 set -euo pipefail
 SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR=$(cd "${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}" && pwd)
+BUILD_DIR=$(realpath -m -- "${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}")
 DATABASE=$BUILD_DIR/compile_commands.json
 JOBS=$(nproc)
 
