@@ -24,7 +24,7 @@ constexpr int formatVersion = 1;
 
 // Every history file of the process: appends, trims, reads and clears never interleave, even
 // when two cleanups end at once.
-QMutex fileLock; // NOLINT(cert-err58-cpp): constexpr constructor, nothing runs at start
+QMutex fileLock;
 
 const char *const outcomeNames[] = {"not-started", "cleaned", "could-not-open", "protected"};
 
