@@ -285,7 +285,7 @@ QString wndBrisklo::chooseCleanupFolder()
         QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
                                           settings.lastCleanupFolder(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
-        return folder;
+        return {};
     settings.setLastCleanupFolder(folder);
     return refusedAsSystemFolder(folder) ? QString() : folder;
 }
