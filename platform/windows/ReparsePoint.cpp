@@ -101,8 +101,8 @@ FileTree::EntryKind listedKind(Treatment treatment, std::uint32_t attributes)
     case Treatment::Unknown:
         return FileTree::EntryKind::Unexamined;
     }
-    return attributes & attributeDirectory ? FileTree::EntryKind::Folder
-                                           : FileTree::EntryKind::File;
+    return (attributes & attributeDirectory) != 0 ? FileTree::EntryKind::Folder
+                                                  : FileTree::EntryKind::File;
 }
 
 } // namespace ReparsePoint
