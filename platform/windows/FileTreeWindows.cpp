@@ -1,11 +1,14 @@
 // Folders as Windows handles. Entries are opened by NtCreateFile relative to their folder's
 // handle, always with FILE_OPEN_REPARSE_POINT: a junction or symbolic link is opened (and
-// removed) as itself and never followed. Names travel as WTF-8 (see WideText.h).
+// removed) as itself and never followed. A reparse point's own data says what it is (see
+// ReparsePoint.h): a volume mounted on a folder is neither entered nor removed. Names travel as
+// WTF-8 (see WideText.h).
 
 // For FileDispositionInfoEx (Windows 10 1809); older systems take the plain mark.
 #define _WIN32_WINNT 0x0A000006
 
 #include "platform/FileTree.h"
+#include "platform/windows/ReparsePoint.h"
 #include "platform/windows/WideText.h"
 
 #include <QDir>
@@ -15,6 +18,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 namespace {
 
@@ -93,6 +97,38 @@ std::optional<FILE_ATTRIBUTE_TAG_INFO> attributesOf(HANDLE handle)
     return info;
 }
 
+// What an open reparse point is, from its own data.
+DWORD readTreatment(HANDLE entry, DWORD attributes, ReparsePoint::Treatment *treatment)
+{
+    std::vector<unsigned char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD size = 0;
+    if (!DeviceIoControl(entry, FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                         DWORD(data.size()), &size, nullptr))
+        return GetLastError();
+    *treatment = ReparsePoint::treatmentOf(attributes, data.data(), size);
+    return ERROR_SUCCESS;
+}
+
+// Why an open reparse point may not be entered (entering) or removed: another file system
+// shows there, its data cannot rule that out, or, to enter it, it is a link.
+DWORD refusalFor(HANDLE entry, DWORD attributes, bool entering)
+{
+    ReparsePoint::Treatment treatment;
+    if (const DWORD error = readTreatment(entry, attributes, &treatment))
+        return error;
+    switch (treatment) {
+    case ReparsePoint::Treatment::OtherFileSystem:
+        return ReparsePoint::otherFileSystemCode;
+    case ReparsePoint::Treatment::Unknown:
+        return ReparsePoint::invalidDataCode;
+    case ReparsePoint::Treatment::Link:
+        return entering ? errorStoppedOnSymlink : ERROR_SUCCESS;
+    case ReparsePoint::Treatment::Entry:
+        break;
+    }
+    return ERROR_SUCCESS;
+}
+
 // Marks an opened entry for removal, which happens when its handle closes. A read-only file
 // refuses, as it does every removal: its attribute is left as its owner set it.
 DWORD markForRemoval(HANDLE handle)
@@ -122,6 +158,11 @@ DWORD removeEntry(HANDLE folder, const char *name, bool isFolder)
     const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(entry.handle);
     if (!info)
         return GetLastError();
+    // Checked again at the last moment: the name may have become a mount point since it was
+    // listed, and removing that would take the volume out of its place.
+    if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        if (const DWORD refused = refusalFor(entry.handle, info->FileAttributes, false))
+            return refused;
     const bool realFolder = (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
                             !(info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
     if (realFolder && !isFolder)
@@ -209,9 +250,11 @@ Status Status::fromSystemCode(int code)
 bool Status::isGone() const
 {
     // ERROR_DIRECTORY and ERROR_STOPPED_ON_SYMLINK: the folder that was listed has been
-    // replaced by a file or a link.
+    // replaced by a file or a link; ERROR_NOT_A_REPARSE_POINT: a listed reparse point by
+    // something else.
     return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
-           code == ERROR_DIRECTORY || code == errorStoppedOnSymlink || code == ERROR_DELETE_PENDING;
+           code == ERROR_DIRECTORY || code == errorStoppedOnSymlink ||
+           code == ERROR_DELETE_PENDING || code == ERROR_NOT_A_REPARSE_POINT;
 }
 
 bool Status::isReadOnlyVolume() const
@@ -222,8 +265,9 @@ bool Status::isReadOnlyVolume() const
 bool Status::isOtherMount() const
 {
     // Another volume shows inside a folder only as a mount point, a reparse point, which
-    // Folder::child() never opens: a child is always on its parent's volume.
-    return false;
+    // Folder::child() refuses with this code (and so does a cloud folder whose contents are
+    // not here).
+    return code == ReparsePoint::otherFileSystemCode;
 }
 
 QString Status::text() const
@@ -264,8 +308,11 @@ Folder Folder::child(const char *name, Status *status) const
     DWORD error = openEntry(systemHandle(handle), name, folderAccess, FILE_DIRECTORY_FILE, &opened);
     if (error == ERROR_SUCCESS) {
         const std::optional<FILE_ATTRIBUTE_TAG_INFO> info = attributesOf(opened);
-        if (!info || (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-            error = info ? errorStoppedOnSymlink : GetLastError();
+        if (!info)
+            error = GetLastError();
+        else if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            error = refusalFor(opened, info->FileAttributes, true);
+        if (error != ERROR_SUCCESS) {
             CloseHandle(opened);
             opened = INVALID_HANDLE_VALUE;
         }
@@ -294,7 +341,7 @@ QByteArray Folder::currentPath() const
 
 bool Folder::mayHoldInnerVolumes() const
 {
-    return false; // another volume shows only through a mount point, which is never opened
+    return false; // another volume shows only through a mount point, which is never entered
 }
 
 bool Folder::isKeptBySystem(const char *name) const
@@ -419,6 +466,25 @@ struct FolderReader::State
         folder = INVALID_HANDLE_VALUE;
         return false;
     }
+
+    // Only a reparse point costs this look at its data; false when it is gone meanwhile.
+    bool examineReparsePoint(Entry &entry, DWORD attributes) const
+    {
+        OwnedHandle opened;
+        DWORD error = openEntry(folder, entry.name, FILE_READ_ATTRIBUTES, 0, &opened.handle);
+        ReparsePoint::Treatment treatment;
+        if (error == ERROR_SUCCESS)
+            error = readTreatment(opened.handle, attributes, &treatment);
+        if (error != ERROR_SUCCESS) {
+            entry.kind = EntryKind::Unexamined;
+            entry.failure = statusOf(error);
+            return !entry.failure.isGone();
+        }
+        entry.kind = ReparsePoint::listedKind(treatment, attributes);
+        if (entry.kind == EntryKind::Unexamined)
+            entry.failure = statusOf(ReparsePoint::invalidDataCode);
+        return true;
+    }
 };
 
 FolderReader::FolderReader()
@@ -450,9 +516,10 @@ bool FolderReader::next(Entry &entry)
         appendWtf8(s.name, info->FileName, length);
         entry.name = s.name.constData();
         entry.length = std::size_t(s.name.size());
-        if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-            entry.kind = EntryKind::Link;
-        else if (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            if (!s.examineReparsePoint(entry, info->FileAttributes))
+                continue; // gone since the listing
+        } else if (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             entry.kind = EntryKind::Folder;
         else
             entry.kind = EntryKind::File;

@@ -11,6 +11,8 @@ set(PLATFORM_SOURCES
     windows/HiddenWindow.cpp
     windows/NotificationAreaWindows.cpp
     windows/RemovableDrivesWindows.cpp
+    windows/ReparsePoint.h
+    windows/ReparsePoint.cpp
     windows/ScsiInquiry.h
     windows/ScsiInquiry.cpp
     windows/ShutdownRequestWindows.cpp

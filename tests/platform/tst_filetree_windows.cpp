@@ -1,4 +1,5 @@
 #include "platform/FileTree.h"
+#include "platform/windows/ReparsePoint.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,22 @@ private slots:
         QVERIFY(status.isGone());
         QVERIFY(folder.removeFile("missing").isGone());
         QVERIFY(!folder.child("..\\refuse", &status).isOpen()); // names only, never paths
+    }
+
+    // Wine cannot mount a volume on a folder: the refusal child() gives one (decided from the
+    // reparse data, see tst_reparsepoint) is what the walk takes for another mount, and only
+    // that refusal; a mount point with damaged data is a failure of its own.
+    void mountPointRefusalIsAnotherMount()
+    {
+        const FileTree::Status volume =
+            FileTree::Status::fromSystemCode(ReparsePoint::otherFileSystemCode);
+        QVERIFY(volume.isOtherMount() && !volume.isGone() && !volume.isReadOnlyVolume());
+        const FileTree::Status damaged =
+            FileTree::Status::fromSystemCode(ReparsePoint::invalidDataCode);
+        QVERIFY(!damaged.isOtherMount() && !damaged.isGone());
+        for (const long code : {ERROR_ACCESS_DENIED, 681L, ERROR_NOT_A_REPARSE_POINT})
+            QVERIFY(!FileTree::Status::fromSystemCode(int(code)).isOtherMount());
+        QVERIFY(FileTree::Status::fromSystemCode(ERROR_NOT_A_REPARSE_POINT).isGone());
     }
 
     void folderKnowsItsVolume()
