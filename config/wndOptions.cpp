@@ -50,8 +50,8 @@ void wndOptions::describeForScreenReaders()
         tr("Clean a connected drive without showing the progress or the report"));
     ui->rulesList->setAccessibleName(tr("Cleanup rules"));
     ui->rulesList->setAccessibleDescription(
-        tr("The names of the files and folders a cleanup removes; * and ? stand for any "
-           "characters"));
+        tr("The names of the files and folders a cleanup removes; * stands for any characters, "
+           "? for one"));
     ui->btnAdd->setAccessibleDescription(tr("Add a cleanup rule"));
     ui->btnModify->setAccessibleDescription(tr("Change the selected cleanup rule"));
     ui->btnRemove->setAccessibleDescription(tr("Remove the selected cleanup rule"));
