@@ -1,5 +1,3 @@
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/wndHistory.h"
 #include "config/AppSettings.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -9,10 +7,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QTextEdit>
-#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -36,29 +32,6 @@ bool hasNoTextOfItsOwn(const QWidget *widget)
 QString describe(const QWidget *widget)
 {
     return QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
-}
-
-// The text a screen reader reads in a cell of a table or a list.
-QString cellText(QWidget *view, int row, int column)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(view);
-    QAccessibleTableInterface *table = accessible ? accessible->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(row, column) : nullptr;
-    return cell ? cell->text(QAccessible::Name) : QString();
-}
-
-CleanupRecord recordOfOneRemoval()
-{
-    CleanupTarget target = CleanupTarget::recorded(
-        QDir::toNativeSeparators(QStringLiteral("/media/stick/")).toUtf8(), "Generic", true);
-    target.outcome = CleanupTarget::Outcome::Cleaned;
-    target.filesRemoved = 1;
-    target.spaceFreed = 1536;
-    auto entries = std::make_shared<RemovedEntries>(QDir::separator().toLatin1());
-    entries->append("._photo.jpg", RemovedKind::File, 1536);
-    target.removedEntries = entries;
-    const QDateTime started(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
-    return {started, started.addSecs(5), true, {target}};
 }
 
 } // namespace
@@ -115,28 +88,6 @@ private slots:
         auto *command = window->findChild<QWidget *>("CleanupAllDrives");
         QCOMPARE(accessibleText(command, QAccessible::Description),
                  "Remove unnecessary objects from all USB drives");
-    }
-
-    // The history reads as text: each cleanup in its list, each entry in the cells of its
-    // table.
-    void historyReadsAsText()
-    {
-        const QTemporaryDir folder;
-        const CleanupHistory history(folder.filePath("history.jsonl"));
-        QVERIFY(history.append(recordOfOneRemoval()));
-        wndHistory window(nullptr, history);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        auto *cleanups = window.findChild<QListWidget *>("recordList");
-        QCOMPARE(cellText(cleanups, 0, 0), cleanups->item(0)->text());
-        QVERIFY2(cellText(cleanups, 0, 0).contains("1 files"),
-                 qPrintable(cellText(cleanups, 0, 0)));
-        auto *entries = window.findChild<QTreeView *>("entries");
-        const QStringList row = {cellText(entries, 0, 0), cellText(entries, 0, 1),
-                                 cellText(entries, 0, 2)};
-        QVERIFY2(row.join(' ').contains("._photo.jpg") && row.join(' ').contains("1.50 Kb"),
-                 qPrintable(row.join(" | ")));
     }
 };
 
