@@ -1,7 +1,6 @@
 #include "config/AppSettings.h"
+#include "tests/common/ProgramWindows.h"
 #include "tests/common/TestEnvironment.h"
-
-#include "ProgramWindows.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -53,7 +52,7 @@ private slots:
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &window : programWindowNames())
+        for (const QString &window : ProgramWindowNames())
             QTest::newRow(qPrintable(window)) << window;
     }
 
@@ -62,7 +61,7 @@ private slots:
     void everyControlIsNamed()
     {
         QFETCH(QString, window);
-        const std::unique_ptr<QWidget> widget = makeWindow(window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
 
@@ -84,7 +83,7 @@ private slots:
     // The command links' second line is read too.
     void commandLinksAreDescribed()
     {
-        const std::unique_ptr<QWidget> window = makeWindow("wndBrisklo");
+        const std::unique_ptr<QWidget> window = MakeProgramWindow("wndBrisklo");
         auto *command = window->findChild<QWidget *>("CleanupAllDrives");
         QCOMPARE(accessibleText(command, QAccessible::Description),
                  "Remove unnecessary objects from all USB drives");

@@ -12,8 +12,6 @@
 #include "shell/wndBrisklo.h"
 #include "tests/common/TestEnvironment.h"
 
-#include "ProgramWindows.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -27,6 +25,35 @@
 #include <memory>
 
 namespace {
+
+// The windows by the names the tables use, each as a user meets it.
+std::unique_ptr<QWidget> makeWindow(const QString &name)
+{
+    const QList<CleanupTarget> targets = {
+        CleanupTarget(QDir::toNativeSeparators(QDir::tempPath()), QStringLiteral("Folder"))};
+    if (name == "wndBrisklo")
+        return std::make_unique<wndBrisklo>();
+    if (name == "wndOptions")
+        return std::make_unique<wndOptions>();
+    if (name == "wndRefreshDrive")
+        return std::make_unique<wndRefreshDrive>();
+    if (name == "wndAbout")
+        return std::make_unique<wndAbout>();
+    if (name == "wndProgress")
+        return std::make_unique<wndProgress>();
+    if (name == "wndResults") {
+        auto results = std::make_unique<wndResults>();
+        results->targets = targets;
+        return results;
+    }
+    if (name == "wndDetails")
+        return std::make_unique<wndDetails>(targets);
+    if (name == "wndPreview")
+        return std::make_unique<wndPreview>(targets);
+    if (name == "wndHistory")
+        return std::make_unique<wndHistory>();
+    return {};
+}
 
 // The tray menu is the window's one unnamed menu.
 QMenu *trayMenu(QWidget *window)

@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "tests/common/ProgramWindows.h"
 
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/wndDetails.h"
@@ -13,13 +13,7 @@
 
 #include <QDir>
 
-QStringList programWindowNames()
-{
-    return {"wndBrisklo", "wndOptions", "wndRefreshDrive", "wndAbout",  "wndProgress",
-            "wndResults", "wndDetails", "wndPreview",      "wndHistory"};
-}
-
-std::unique_ptr<QWidget> makeWindow(const QString &name)
+std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
 {
     const QList<CleanupTarget> targets = {
         CleanupTarget(QDir::toNativeSeparators(QDir::tempPath()), QStringLiteral("Folder"))};
@@ -45,4 +39,10 @@ std::unique_ptr<QWidget> makeWindow(const QString &name)
     if (name == "wndHistory")
         return std::make_unique<wndHistory>();
     return {};
+}
+
+QStringList ProgramWindowNames()
+{
+    return {"wndBrisklo", "wndOptions", "wndRefreshDrive", "wndAbout",  "wndProgress",
+            "wndResults", "wndDetails", "wndPreview",      "wndHistory"};
 }
