@@ -61,7 +61,7 @@ void wndAbout::describeForScreenReaders()
     ui->btnCheckUpdates->setAccessibleDescription(
         tr("Ask Brisklo's web site whether a newer version exists"));
     ui->label_10->setAccessibleDescription(
-        tr("Its link opens Brisklo's home page in the web browser"));
+        tr("The link opens Brisklo's home page in the web browser"));
 }
 
 wndAbout::~wndAbout()

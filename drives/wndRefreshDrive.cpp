@@ -57,8 +57,8 @@ void wndRefreshDrive::describeForScreenReaders()
 {
     ui->listWidget->setAccessibleName(tr("Available USB Drives"));
     ui->listWidget->setAccessibleDescription(tr("Check each drive to clean up"));
-    ui->selectAll->setAccessibleDescription(tr("Its link checks or unchecks every drive"));
-    ui->rescanList->setAccessibleDescription(tr("Its link looks for the connected drives again"));
+    ui->selectAll->setAccessibleDescription(tr("Check or uncheck every drive"));
+    ui->rescanList->setAccessibleDescription(tr("Look for the connected drives again"));
     ui->okButton->setAccessibleDescription(tr("Clean up the checked drives"));
     ui->previewButton->setAccessibleDescription(
         tr("Show what a cleanup of the checked drives would remove, before anything is removed"));
