@@ -5,15 +5,15 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 
 # Build tools and Qt 6, the drive probing library, what makes and checks the Debian package and
 # its manual pages, and what the tests use: a virtual X server with a notification area, a
-# private session bus, at-spi2-core's accessibility bus with Python's AT-SPI bindings, ext4, exFAT
-# and btrfs images for real mounts, a seccomp filter; clang with libFuzzer and the symbolizer of
-# the sanitizers' reports for the sanitizer build.
+# private session bus, ext4, exFAT and btrfs images for real mounts, a seccomp filter; clang with
+# libFuzzer and the symbolizer of the sanitizers' reports for the sanitizer build.
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
-    xvfb xauth trayer dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
+    # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev clang-15 libfuzzer-15-dev llvm
 )
 
