@@ -12,6 +12,8 @@ PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
+    # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 cppcheck
 )
