@@ -9,6 +9,9 @@ wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshResult>())
 {
     ui->setupUi(this);
+    // The report opens on "Close", its default button, whatever the order the layout made the
+    // widgets in.
+    ui->cancelButton->setFocus();
     connect(ui->detailsButton, &QPushButton::clicked, this, &wndResults::OnDetails);
 }
 
