@@ -102,8 +102,10 @@ int main(int argc, char *argv[])
     std::optional<QFont> chosenFont;
     if (parser.isSet(font)) {
         chosenFont.emplace();
-        if (!chosenFont->fromString(parser.value(font))) {
-            QTextStream(stderr) << "brisklo-render: not a font: " << parser.value(font) << '\n';
+        // A family this system lacks would be drawn in a stand-in: say so rather than mislead.
+        if (!chosenFont->fromString(parser.value(font)) || !FontInstalled(*chosenFont)) {
+            QTextStream(stderr) << "brisklo-render: no such font here: " << parser.value(font)
+                                << '\n';
             return 2;
         }
     }
