@@ -146,6 +146,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, view);
         const std::unique_ptr<QWidget> shown = sampleWindow(window);
+        QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QSize before = shown->size();
@@ -194,6 +195,7 @@ private slots:
             translations.emplace(QLocale(language));
 
         const std::unique_ptr<QWidget> shown = sampleWindow(window);
+        QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         // Let every layout request reach its layout, and the layouts their widgets.
