@@ -6,14 +6,16 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 # Build tools and Qt 6, the drive probing library, what makes and checks the Debian package and
 # its manual pages, and what the tests use: a virtual X server with a notification area, a
 # private session bus, ext4, exFAT and btrfs images for real mounts, a seccomp filter; clang with
-# libFuzzer and the symbolizer of the sanitizers' reports for the sanitizer build; the fonts
-# the windows are laid out in by the layout test (DejaVu, and Noto, KDE Plasma's default).
+# libFuzzer and the symbolizer of the sanitizers' reports for the sanitizer build; the static
+# analysers; the fonts the windows are laid out in by the layout test (DejaVu, and Noto, KDE
+# Plasma's default).
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
     xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
-    libseccomp-dev clang-15 libfuzzer-15-dev llvm fonts-dejavu-core fonts-noto-core
+    libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 cppcheck fonts-dejavu-core
+    fonts-noto-core
 )
 
 as_root() {
