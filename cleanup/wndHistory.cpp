@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +27,10 @@ wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
     recordList->setAccessibleName(tr("Cleanups"));
     recordList->setAccessibleDescription(
         tr("Every cleanup Brisklo ran, newest first; the entries of the chosen one follow"));
+    // A line wider than the list gives way at its end, where the places are; its tool tip holds
+    // it whole.
+    recordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recordList->setTextElideMode(Qt::ElideRight);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     clearButton = buttons->addButton(tr("Clear &history"), QDialogButtonBox::ResetRole);
@@ -50,8 +55,11 @@ void wndHistory::load()
     records = history.read();
     std::reverse(records.begin(), records.end());
     recordList->clear();
-    for (const CleanupRecord &record : std::as_const(records))
-        recordList->addItem(HistoryListText(record));
+    for (const CleanupRecord &record : std::as_const(records)) {
+        auto *item = new QListWidgetItem(HistoryListText(record), recordList);
+        // Tool tips take markup; paths and labels are shown as they are.
+        item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
+    }
     clearButton->setEnabled(!records.isEmpty());
     if (records.isEmpty())
         OnRecordChosen(-1);

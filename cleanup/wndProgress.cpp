@@ -18,6 +18,7 @@ wndProgress::wndProgress(QWidget *parent, Qt::WindowFlags flags)
     ui->progressBar->setAccessibleDescription(
         tr("Fills while the cleanup runs; full when it has ended"));
     ui->cancelButton->setAccessibleDescription(tr("Stop the cleanup, after a question"));
+    ui->labelStatus->installEventFilter(this);
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, &wndProgress::OnProgressUpdate);
     // Queued: finished() and the status texts are emitted on the worker thread.
@@ -62,15 +63,28 @@ void wndProgress::setDryRun(bool dryRun)
         setWindowTitle(tr("Preview"));
 }
 
-void wndProgress::showStatus(const QString &status)
+void wndProgress::showStatus(const QString &text)
+{
+    status = text;
+    elideStatus();
+    // Tool tips take markup; a path is shown as it is.
+    ui->labelStatus->setToolTip(Qt::convertFromPlainText(status, Qt::WhiteSpacePre));
+    // A screen reader reads the whole path.
+    ui->labelStatus->setAccessibleName(status);
+}
+
+void wndProgress::elideStatus()
 {
     QLabel *label = ui->labelStatus;
     label->setText(
         label->fontMetrics().elidedText(status, Qt::ElideMiddle, label->contentsRect().width()));
-    // Tool tips take markup; a path is shown as it is.
-    label->setToolTip(Qt::convertFromPlainText(status, Qt::WhiteSpacePre));
-    // A screen reader reads the whole path.
-    label->setAccessibleName(status);
+}
+
+bool wndProgress::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->labelStatus && event->type() == QEvent::Resize && !status.isEmpty())
+        elideStatus();
+    return QDialog::eventFilter(watched, event);
 }
 
 void wndProgress::OnCleanupFinished()

@@ -36,7 +36,7 @@ public:
 
     // Shows a status text of the worker in "labelStatus": a long path gives way in the middle
     // to "…", so its start and its end stay readable; the tool tip holds the whole text.
-    void showStatus(const QString &status);
+    void showStatus(const QString &text);
 
     QList<CleanupTarget> targets;
 
@@ -48,12 +48,18 @@ public slots:
     // as complete.
     void reject() override;
 
+protected:
+    // Fits the status text to the label again whenever the layout gives it a new width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     int runSilently();
+    void elideStatus();
 
     myCleanupThread thread;
     std::unique_ptr<Ui::wndProgress> ui;
     QTimer *timer;
     double progressValue = 0.0;
     QMessageBox *abortQuestion = nullptr; // while reject() asks
+    QString status;                       // the worker's last status text, whole
 };

@@ -14,6 +14,9 @@ wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
         tr("The figures of each drive and folder cleaned, as text"));
     ui->detailsButton->setAccessibleDescription(
         tr("List every entry removed and every one that could not be"));
+    // The report opens on "Close", its default button, whatever the order the layout made the
+    // widgets in.
+    ui->cancelButton->setFocus();
     connect(ui->detailsButton, &QPushButton::clicked, this, &wndResults::OnDetails);
 }
 

@@ -7,31 +7,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 
-#include <algorithm>
-
-namespace {
-
-// The form's buttons were measured for a smaller font than most desktops use. A row of buttons
-// gets one width, enough for its longest text, and keeps its right end; the buttons share the
-// rest of the row's span evenly, so a row of one simply grows to the left.
-void fitButtonRowToTexts(const QList<QPushButton *> &row)
-{
-    int width = 0;
-    for (const QPushButton *button : row)
-        width = std::max({width, button->width(), button->sizeHint().width()});
-    const int left = row.first()->x();
-    const int right = row.last()->geometry().right() + 1;
-    const int count = int(row.size());
-    const int gap = count > 1 ? (right - left - count * width) / (count - 1) : 0;
-    for (int i = 0; i < count; ++i) {
-        QPushButton *button = row.at(i);
-        const int x = right - (count - i) * width - (count - 1 - i) * gap;
-        button->setGeometry(x, button->y(), width, button->height());
-    }
-}
-
-} // namespace
-
 wndAbout::wndAbout(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , ui(std::make_unique<Ui::wndAbout>())
@@ -40,8 +15,6 @@ wndAbout::wndAbout(QWidget *parent, Qt::WindowFlags flags)
     // Version and date are the program's own facts, never translated.
     ui->labelVersion->setText(QStringLiteral("Version 1.0"));
     ui->labelDate->setText(QStringLiteral("07/05/2009"));
-    fitButtonRowToTexts({ui->btnHomepage, ui->btnSendFeedback, ui->btnCheckUpdates});
-    fitButtonRowToTexts({ui->cancelButton});
     describeForScreenReaders();
 
     connect(ui->btnHomepage, &QPushButton::clicked, this, &wndAbout::OnHomepage);

@@ -34,6 +34,8 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndBriskloClass>())
 {
     ui->setupUi(this);
+    // The window takes the size its texts need, at least the form's width, and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     LinkLabelFocus::install();
     describeForScreenReaders();
     connectForm();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 #include <QtTest>
 
@@ -61,6 +62,9 @@ private slots:
         QVERIFY(list->item(1)->text().contains("stopped before its end"));
         QVERIFY(list->item(2)->text().contains("1 files"));
         QVERIFY(list->item(0)->text().contains("STICK [Generic]"));
+        // A line too long for the list gives way; its tool tip holds it whole.
+        QCOMPARE(QTextDocumentFragment::fromHtml(list->item(0)->toolTip()).toPlainText(),
+                 list->item(0)->text());
         const auto *entries = window.findChild<QTreeView *>("entries");
         QCOMPARE(entries->model()->rowCount(), 3);
         window.findChild<QListWidget *>("recordList")->setCurrentRow(2);

@@ -97,8 +97,10 @@ private slots:
         wndProgress dialog;
         QCOMPARE(dialog.objectName(), "wndProgress");
         QCOMPARE(dialog.windowTitle(), "Refreshing USB Drive");
-        QCOMPARE(dialog.minimumSize(), QSize(407, 126));
-        QCOMPARE(dialog.maximumSize(), QSize(407, 126));
+        // One size: the form's width, or what the texts need (tst_layouts).
+        dialog.show();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(dialog.width() >= 407);
         QCOMPARE(dialog.findChild<QLabel *>("labelStatus")->text(), "TextLabel");
         QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 0);
         QVERIFY(dialog.findChild<QLabel *>("label_8")->text().contains(
@@ -167,6 +169,8 @@ private slots:
         const QString status =
             "Cleaning up /media/ann/" + QString(80, 'x') + "/ HOLIDAY [Generic 8.07 Flash Disk]";
         dialog.showStatus(status);
+        // The text is fitted again to the width the layout gives the label.
+        dialog.show();
         const QLabel *label = statusLabel(dialog);
         QVERIFY(label->text().startsWith("Cleaning up /media/ann/x"));
         QVERIFY(label->text().endsWith("8.07 Flash Disk]"));

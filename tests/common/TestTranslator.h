@@ -6,8 +6,9 @@
 #include <functional>
 
 // A translator for one context, installed while it exists: every text asked for in that
-// context goes through `translate`; texts of other contexts stay as they are. It records every
-// context asked for, so a test sees which window's translation a text went through.
+// context goes through `translate`; texts of other contexts stay as they are. An empty context
+// stands for every context, Qt's own included. It records every context asked for, so a test
+// sees which window's translation a text went through.
 class TestTranslator : public QTranslator
 {
 public:
@@ -20,6 +21,10 @@ public:
 
     // Marks a text as translated: "About" becomes "[About]".
     static QString mark(const QString &text) { return '[' + text + ']'; }
+    // Makes a text about 60% longer, as translations often are, with letters that reach above
+    // and below the line: "Cancel" becomes "Cancel ÅgjpÉ". Markup stays as it is: only the
+    // text between tags grows.
+    static QString lengthen(const QString &text);
 
     mutable QByteArrayList contextsAsked;
 

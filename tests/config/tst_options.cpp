@@ -106,8 +106,9 @@ private slots:
         QVERIFY(button(options, "btnModify")->isEnabled());
         QVERIFY(button(options, "btnRemove")->isEnabled());
         QCOMPARE(options.windowTitle(), QString("Brisklo Options"));
-        QCOMPARE(options.maximumSize(), QSize(366, 319));
-        QCOMPARE(options.minimumSize(), QSize(366, 299));
+        // The form's size, or what the texts need (tst_layouts).
+        options.show();
+        QVERIFY(options.width() >= 366);
     }
 
     void saveWritesOptionsAndDefaultRules()

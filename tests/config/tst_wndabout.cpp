@@ -34,13 +34,14 @@ private slots:
     void formShowsNameVersionAndDate()
     {
         wndAbout dialog;
-        QCOMPARE(dialog.minimumSize(), QSize(409, 315));
-        QCOMPARE(dialog.maximumSize(), QSize(409, 315));
+        dialog.show();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(dialog.width() >= 409);
         QCOMPARE(dialog.windowTitle(), QString("About"));
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), QString("Brisklo"));
         QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
         QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), QString("07/05/2009"));
-        QCOMPARE(Child<QLabel>(dialog, "label_10")->geometry(), QRect(8, 128, 393, 53));
+        QVERIFY(Child<QLabel>(dialog, "label_10")->width() >= 393);
 
         QWidget *focus = Child<QWidget>(dialog, "btnHomepage");
         QStringList tabOrder;
@@ -50,25 +51,29 @@ private slots:
                                         "cancelButton"}));
     }
 
-    // Each button is as wide as its text needs in this system's font, and the buttons stay
-    // apart, in their row and inside the dialog.
+    // The three buttons stand in one row, apart, as wide as their texts need in this system's
+    // font; "Close" ends where the row ends, below it.
     void buttonsHoldTheirTextsWhole()
     {
         wndAbout dialog;
+        dialog.show();
         QRect left;
         for (const char *name : {"btnHomepage", "btnSendFeedback", "btnCheckUpdates"}) {
             const QPushButton *button = Child<QPushButton>(dialog, name);
             QVERIFY2(button->width() >= button->sizeHint().width(), name);
-            QCOMPARE(button->geometry().top(), 188);
-            QCOMPARE(button->height(), 23);
-            QVERIFY2(button->x() > left.right(), name);
+            QVERIFY2(button->height() >= button->sizeHint().height(), name);
+            if (!left.isNull()) {
+                QCOMPARE(button->y(), left.y());
+                QVERIFY2(button->x() > left.right(), name);
+            }
             left = button->geometry();
         }
         const QPushButton *close = Child<QPushButton>(dialog, "cancelButton");
         QVERIFY(close->width() >= close->sizeHint().width());
         QCOMPARE(close->geometry().right(), left.right());
-        QVERIFY(QRect(QPoint(), dialog.minimumSize()).contains(left));
-        QVERIFY(QRect(QPoint(), dialog.minimumSize()).contains(close->geometry()));
+        QVERIFY(close->y() > left.bottom());
+        QVERIFY(dialog.rect().contains(left));
+        QVERIFY(dialog.rect().contains(close->geometry()));
     }
 
     void versionAndDateStayUntranslated()

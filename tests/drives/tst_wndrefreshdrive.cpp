@@ -99,8 +99,9 @@ private slots:
         Picker picker;
         qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
         QCOMPARE(picker.dialog.windowTitle(), QStringLiteral("Refresf USB Drive"));
-        QCOMPARE(picker.dialog.minimumSize(), QSize(400, 285));
-        QCOMPARE(picker.dialog.maximumSize(), QSize(400, 285));
+        // The form's size, or what the texts need (tst_layouts).
+        picker.dialog.show();
+        QVERIFY(picker.dialog.width() >= 400 && picker.dialog.height() >= 285);
         QCOMPARE(picker.list->count(), 0);
         QVERIFY(!picker.ok->isEnabled());
         const QString formText = picker.selectAll->text();

@@ -49,12 +49,13 @@ private slots:
         wndBrisklo window;
         QCOMPARE(window.objectName(), QString("wndBriskloClass"));
         QCOMPARE(window.windowTitle(), QString("Brisklo"));
-        QCOMPARE(window.minimumSize(), QSize(326, 215));
-        QCOMPARE(window.maximumSize(), QSize(326, 246));
+        // One size, the form's width or what its texts need: tst_layouts checks the texts.
+        window.show();
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.width() >= 326);
+        const QSize shown = window.size();
         window.resize(600, 100);
-        QCOMPARE(window.size(), QSize(326, 215));
-        window.resize(100, 600);
-        QCOMPARE(window.size(), QSize(326, 246));
+        QCOMPARE(window.size(), shown);
 
         QCOMPARE(texts(menu(window, "menuBrisklo")->actions()),
                  QStringList({"&Options", "|", "Clenup &USB Drive", "Cleanup &All USB Drives",

@@ -1,41 +1,77 @@
-// brisklo-render [FOLDER]: draws every window of Brisklo into FOLDER (default "renders") as
-// PNG files, on the offscreen platform, so anyone can see what a user sees without a display.
+// brisklo-render [--language L] [--font "Family,size"] [--all] [FOLDER]: draws every window of
+// Brisklo into FOLDER (default "renders") as PNG files, on the offscreen platform, so anyone can
+// see what a user sees without a display; --all draws them in every language and sample font,
+// into FOLDER/LANGUAGE-FONT/.
 #include "config/AppSettings.h"
-#include "config/wndAbout.h"
-#include "config/wndOptions.h"
-#include "shell/wndBrisklo.h"
-#include "tools/render/CleanupRenders.h"
-#include "tools/render/DriveRenders.h"
+#include "config/Translations.h"
+#include "tools/render/SampleWindows.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
-struct WindowRender
-{
-    QString fileName;
-    // Makes the window, with the main window as parent where it has one.
-    std::function<std::unique_ptr<QWidget>(wndBrisklo *mainWindow)> make;
-};
+const QString English = QStringLiteral("en");
 
-template<class Window>
-std::unique_ptr<QWidget> dialog(wndBrisklo *mainWindow)
-{
-    return std::make_unique<Window>(mainWindow);
-}
-
-bool renderTo(const QString &folder, const QString &fileName, QWidget *window)
+bool renderTo(const QString &folder, const QString &name, QWidget *window)
 {
     window->show();
     QApplication::processEvents();
-    const QString path = QDir(folder).filePath(fileName);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     QTextStream(stdout) << path << '\n';
     return window->grab().save(path);
+}
+
+// Every window, the others with the main window as their parent.
+bool renderWindows(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QList<SampleWindow> samples = SampleWindows();
+    const std::unique_ptr<QWidget> mainWindow = samples.first().make(nullptr);
+    bool saved = renderTo(folder, samples.first().name, mainWindow.get());
+    for (const SampleWindow &sample : samples.mid(1)) {
+        const std::unique_ptr<QWidget> window = sample.make(mainWindow.get());
+        saved = renderTo(folder, sample.name, window.get()) && saved;
+    }
+    return saved;
+}
+
+// The windows in a language ("de"; English when empty) and a font (the system's when none).
+bool renderIn(const QString &folder, const QString &language, const std::optional<QFont> &font)
+{
+    std::optional<Translations> translations;
+    if (!language.isEmpty() && language != English) {
+        if (!Translations::shippedLanguages().contains(language))
+            QTextStream(stderr) << "brisklo-render: no translation for \"" << language
+                                << "\": its texts are drawn in English\n";
+        translations.emplace(QLocale(language));
+    }
+    if (font)
+        QApplication::setFont(*font);
+    return renderWindows(folder);
+}
+
+bool renderAll(const QString &folder)
+{
+    bool saved = true;
+    for (const QString &language : QStringList(English) + Translations::shippedLanguages()) {
+        for (const QFont &font : SampleFonts()) {
+            if (!FontInstalled(font)) {
+                QTextStream(stderr)
+                    << "brisklo-render: " << font.family() << " is not installed; skipped\n";
+                continue;
+            }
+            const QString fontFolder = FontName(font).remove(QLatin1Char(' '));
+            saved = renderIn(QDir(folder).filePath(language + '-' + fontFolder), language, font) &&
+                    saved;
+        }
+    }
+    return saved;
 }
 
 } // namespace
@@ -45,30 +81,41 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = app.arguments().value(1, QStringLiteral("renders"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws every window of Brisklo as PNG files."));
+    parser.addHelpOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Draws the windows in language L (\"de\")."),
+                                      QStringLiteral("L"));
+    const QCommandLineOption font(QStringLiteral("font"),
+                                  QStringLiteral("Draws the windows in font F (\"Noto Sans,10\")."),
+                                  QStringLiteral("F"));
+    const QCommandLineOption all(
+        QStringLiteral("all"),
+        QStringLiteral("Draws them in every language and sample font, into FOLDER/LANG-FONT/."));
+    parser.addOptions({language, font, all});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("Where the PNG files go (default \"renders\")."));
+    parser.process(app);
+    const QString folder = parser.positionalArguments().value(0, QStringLiteral("renders"));
+    std::optional<QFont> chosenFont;
+    if (parser.isSet(font)) {
+        chosenFont.emplace();
+        // A family this system lacks would be drawn in a stand-in: say so rather than mislead.
+        if (!chosenFont->fromString(parser.value(font)) || !FontInstalled(*chosenFont)) {
+            QTextStream(stderr) << "brisklo-render: no such font here: " << parser.value(font)
+                                << '\n';
+            return 2;
+        }
+    }
 
     // A private settings store: what is drawn never depends on, or changes, the user's own.
     QTemporaryDir settingsHome;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
     AppSettings().setFirstRun(false);
 
-    const std::vector<WindowRender> renders = {
-        {QStringLiteral("options.png"), dialog<wndOptions>},
-        {QStringLiteral("drive-picker.png"), drivePickerWithTwoDrives},
-        {QStringLiteral("progress.png"), progressMidCleanup},
-        {QStringLiteral("results.png"), resultsOfDriveAndFolder},
-        {QStringLiteral("details.png"), detailsOfADrive},
-        {QStringLiteral("preview.png"), previewOfADrive},
-        {QStringLiteral("history.png"), historyOfThreeCleanups},
-        {QStringLiteral("about.png"), dialog<wndAbout>},
-    };
-
-    QDir().mkpath(folder);
-    wndBrisklo mainWindow;
-    bool saved = renderTo(folder, QStringLiteral("main-window.png"), &mainWindow);
-    for (const WindowRender &render : renders) {
-        const std::unique_ptr<QWidget> window = render.make(&mainWindow);
-        saved = renderTo(folder, render.fileName, window.get()) && saved;
-    }
+    const bool saved = parser.isSet(all) ? renderAll(folder)
+                                         : renderIn(folder, parser.value(language), chosenFont);
     return saved ? 0 : 1;
 }
