@@ -11,6 +11,13 @@ QString count(qint64 value)
     return QString::number(quint64(value));
 }
 
+// A row label of the report, in the user's language.
+QString label(const char *text)
+{
+    return QLatin1String("<b>") + QCoreApplication::translate("wndResults", text).toHtmlEscaped() +
+           QLatin1String("</b>");
+}
+
 // The row that tells what could not be removed, for a target with failures.
 QString failureRow(const CleanupTarget &target)
 {
@@ -26,25 +33,40 @@ QString driveSection(const CleanupTarget &target)
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/USBDrive.png\">");
     html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\"><tr><td "
-                          "nowrap><b>Target path</b></td><td witdh=\"100%\">");
+                          "nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Target path"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
     html += target.targetPath.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Device info</b></td><td witdh=\"100%\">");
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Device info"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
     html += target.deviceInfo.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Volume label</b></td><td witdh=\"100%\">");
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Volume label"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
     html += target.volumeLabel.toHtmlEscaped();
     html += QLatin1String("</td></tr></table>");
     html += QLatin1String("</td></tr></table>");
     html += QLatin1String("<table border=0 width=\"100%\">");
-    html += QLatin1String("<tr><td nowrap><b>Free space before cleanup</b></td><td nowrap>");
-    html += FormatSize(target.freeSpaceBefore);
-    html +=
-        QLatin1String("</td></tr><tr><td nowrap><b>Free space after cleanup</b></td><td nowrap>");
-    html += FormatSize(target.freeSpaceAfter);
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Space freed</b></td><td nowrap>");
-    html += FormatSize(target.spaceFreed);
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Total files removed</b></td><td nowrap>");
+    html += QLatin1String("<tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Free space before cleanup"));
+    html += QLatin1String("</td><td nowrap>");
+    html += DisplaySize(target.freeSpaceBefore);
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Free space after cleanup"));
+    html += QLatin1String("</td><td nowrap>");
+    html += DisplaySize(target.freeSpaceAfter);
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Space freed"));
+    html += QLatin1String("</td><td nowrap>");
+    html += DisplaySize(target.spaceFreed);
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Total files removed"));
+    html += QLatin1String("</td><td nowrap>");
     html += count(target.filesRemoved);
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Total folders removed</b></td><td nowrap>");
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"));
+    html += QLatin1String("</td><td nowrap>");
     html += count(target.foldersRemoved);
     html += QLatin1String("</td></tr>");
     html += failureRow(target);
@@ -57,18 +79,22 @@ QString folderSection(const CleanupTarget &target)
     QString html;
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/folder.png\">");
-    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\"><tr><td nowrap><b>Target "
-                          "path</b></td><td witdh=\"100%\">");
+    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\"><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Target path"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
     html += target.targetPath.toHtmlEscaped();
-    html += QLatin1String(
-        "</td></tr><tr><td nowrap><b>Total files removed</b></td><td witdh=\"100%\">");
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Total files removed"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
     html += count(target.filesRemoved);
-    html += QLatin1String(
-        "</td></tr><tr><td nowrap><b>Total folders removed</b></td><td witdh=\"100%\">");
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
     html += count(target.foldersRemoved);
-    html +=
-        QLatin1String("</td></tr><tr><td nowrap><b>Total space freed</b></td><td witdh=\"100%\">");
-    html += FormatSize(target.spaceFreed);
+    html += QLatin1String("</td></tr><tr><td nowrap>");
+    html += label(QT_TRANSLATE_NOOP("wndResults", "Total space freed"));
+    html += QLatin1String("</td><td witdh=\"100%\">");
+    html += DisplaySize(target.spaceFreed);
     html += QLatin1String("</td></tr>");
     html += failureRow(target);
     html += QLatin1String("</table></td></tr></table>\n");

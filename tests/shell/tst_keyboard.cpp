@@ -5,6 +5,7 @@
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
+#include "config/Translations.h"
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
 #include "drives/wndRefreshDrive.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -198,20 +200,35 @@ private slots:
         // Letters that two of the program's given texts share: kept, and pressing the letter
         // again moves on to the next item (keySequences).
         QTest::addColumn<QStringList>("keptClashes");
+        // English, the program's own texts, then each translation, which has no clash at all.
+        QTest::addColumn<QString>("language");
 
-        QTest::newRow("menu bar") << "wndBrisklo"
-                                  << "menuBar" << QStringList();
-        QTest::newRow("Brisklo menu")
-            << "wndBrisklo"
-            << "menuBrisklo" << QStringList{"C: &Custom Cleanup, &Close to tray"};
-        QTest::newRow("Help menu") << "wndBrisklo"
-                                   << "menu_Help" << QStringList();
-        QTest::newRow("tray menu")
-            << "wndBrisklo"
-            << "tray" << QStringList{"A: Cleanup &All USB Drives, &About", "O: &Open, &Options"};
-        for (const char *dialog : {"wndOptions", "wndRefreshDrive", "wndAbout", "wndProgress",
-                                   "wndResults", "wndDetails", "wndPreview", "wndHistory"})
-            QTest::newRow(dialog) << dialog << QString() << QStringList();
+        const QStringList languages = QStringList{QString()} + Translations::shippedLanguages();
+        for (const QString &language : languages) {
+            const bool english = language.isEmpty();
+            const auto row = [&language](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s%s", qPrintable(language), language.isEmpty() ? "" : ": ",
+                                     name);
+            };
+            row("menu bar") << "wndBrisklo"
+                            << "menuBar" << QStringList() << language;
+            row("Brisklo menu") << "wndBrisklo"
+                                << "menuBrisklo"
+                                << (english ? QStringList{"C: &Custom Cleanup, &Close to tray"}
+                                            : QStringList())
+                                << language;
+            row("Help menu") << "wndBrisklo"
+                             << "menu_Help" << QStringList() << language;
+            row("tray menu") << "wndBrisklo"
+                             << "tray"
+                             << (english ? QStringList{"A: Cleanup &All USB Drives, &About",
+                                                       "O: &Open, &Options"}
+                                         : QStringList())
+                             << language;
+            for (const char *dialog : {"wndOptions", "wndRefreshDrive", "wndAbout", "wndProgress",
+                                       "wndResults", "wndDetails", "wndPreview", "wndHistory"})
+                row(dialog) << dialog << QString() << QStringList() << language;
+        }
     }
 
     void altLettersAreUnique()
@@ -219,6 +236,10 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, part);
         QFETCH(QStringList, keptClashes);
+        QFETCH(QString, language);
+        std::optional<Translations> translations;
+        if (!language.isEmpty())
+            translations.emplace(QLocale(language));
         const std::unique_ptr<QWidget> widget = makeWindow(window);
         QStringList texts;
         if (part == "menuBar") {

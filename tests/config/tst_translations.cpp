@@ -1,0 +1,118 @@
+#include "cleanup/CleanupTarget.h"
+#include "cleanup/wndDetails.h"
+#include "config/AppSettings.h"
+#include "config/Translations.h"
+#include "config/wndOptions.h"
+#include "tests/common/ModalDialogs.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+template<typename T>
+T *Child(const QWidget &window, const char *name)
+{
+    T *child = window.findChild<T *>(name);
+    Q_ASSERT(child);
+    return child;
+}
+
+} // namespace
+
+// The windows in the user's language, chosen from the locale, with Qt's own texts for its
+// standard buttons and each language's plural forms.
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        AppSettings().setFirstRun(false);
+    }
+
+    void optionsInGerman()
+    {
+        const Translations german(QLocale(QLocale::German, QLocale::Germany));
+        wndOptions options;
+        QCOMPARE(options.windowTitle(), QString("Brisklo-Einstellungen"));
+        QCOMPARE(Child<QCheckBox>(options, "runHidden")->text(), QString("&Versteckt starten"));
+        QCOMPARE(Child<QCheckBox>(options, "SilentAutoCleanup")->text(),
+                 QString("Automatische Bereinigung ohne An&zeige"));
+        QCOMPARE(Child<QPushButton>(options, "okButton")->text(), QString("&Speichern"));
+        QCOMPARE(Child<QPushButton>(options, "cancelButton")->text(), QString("Abbre&chen"));
+        QVERIFY(Child<QLabel>(options, "label_8")->text().contains("Einstellungen"));
+
+        // The rule editor is Qt's own dialog: its buttons come from Qt's translations.
+        options.show();
+        QString title, cancel;
+        whenModalOpens<QInputDialog>([&](QInputDialog *dialog) {
+            title = dialog->windowTitle();
+            cancel =
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+            dialog->reject();
+        });
+        Child<QPushButton>(options, "btnAdd")->click();
+        QCOMPARE(title, QString("Bereinigungsregel hinzufügen"));
+        QCOMPARE(cancel, QString("Abbrechen"));
+    }
+
+    // The language follows the locale, a regional variant included; a language without a
+    // translation stays English, with English plurals.
+    void figuresInTheLocalesLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint64>("files");
+        QTest::addColumn<qint64>("folders");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("figures");
+        QTest::newRow("German, one of each")
+            << "de_DE" << qint64(1) << qint64(1) << "Details der Bereinigung"
+            << "1 Datei und 1 Ordner entfernt, 0 Bytes.";
+        QTest::newRow("Austrian German, plural")
+            << "de_AT" << qint64(2) << qint64(3) << "Details der Bereinigung"
+            << "2 Dateien und 3 Ordner entfernt, 0 Bytes.";
+        QTest::newRow("French, none is singular")
+            << "fr_FR" << qint64(0) << qint64(1) << "Détails du nettoyage"
+            << "0 fichier et 1 dossier supprimés, 0 octets.";
+        QTest::newRow("Canadian French, plural")
+            << "fr_CA" << qint64(2) << qint64(5) << "Détails du nettoyage"
+            << "2 fichiers et 5 dossiers supprimés, 0 octets.";
+        QTest::newRow("Spanish") << "es_ES" << qint64(1) << qint64(2) << "Detalles de la limpieza"
+                                 << "Eliminados 1 archivo y 2 carpetas, 0 bytes.";
+        QTest::newRow("English") << "en_US" << qint64(1) << qint64(2) << "Cleanup details"
+                                 << "Removed 1 file and 2 folders, 0.00 Bytes.";
+        QTest::newRow("not translated: English")
+            << "it_IT" << qint64(2) << qint64(1) << "Cleanup details"
+            << "Removed 2 files and 1 folder, 0.00 Bytes.";
+    }
+    void figuresInTheLocalesLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(qint64, files);
+        QFETCH(qint64, folders);
+        QFETCH(QString, title);
+        QFETCH(QString, figures);
+        CleanupTarget target(env->home(), QStringLiteral("Folder"));
+        target.outcome = CleanupTarget::Outcome::Cleaned;
+        target.filesRemoved = files;
+        target.foldersRemoved = folders;
+
+        const Translations translations{QLocale(locale)};
+        wndDetails details({target});
+        QCOMPARE(details.windowTitle(), title);
+        QCOMPARE(Child<QLabel>(details, "figures")->text(), figures);
+    }
+};
+
+QTEST_MAIN(tst_Translations)
+#include "tst_translations.moc"
