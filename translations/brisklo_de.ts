@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Looking for what to remove in %1</source>
-        <translation>Suche nach zu Entfernendem in %1</translation>
+        <translation>Suche in %1 nach zu entfernenden Objekten</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Close to tray</source>
-        <translation>In den &amp;Infobereich</translation>
+        <translation>Im &amp;Infobereich ablegen</translation>
     </message>
 </context>
 <context>

@@ -552,7 +552,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Run at log-on</source>
-        <translation>&amp;Iniciar al iniciar sesión</translation>
+        <translation>&amp;Iniciar con la sesión</translation>
     </message>
     <message>
         <source>Rule:</source>
