@@ -11,12 +11,19 @@ QString count(qint64 value)
     return QString::number(quint64(value));
 }
 
-// A row label of the report, in the user's language.
-QString label(const char *text)
+// A row of a section's table: its label in the user's language, then its value in a cell
+// with the given attributes.
+QString row(const char *label, const char *valueAttributes, const QString &value)
 {
-    return QLatin1String("<b>") + QCoreApplication::translate("wndResults", text).toHtmlEscaped() +
-           QLatin1String("</b>");
+    return QLatin1String("<tr><td nowrap><b>") +
+           QCoreApplication::translate("wndResults", label).toHtmlEscaped() +
+           QLatin1String("</b></td><td ") + QLatin1String(valueAttributes) + QLatin1Char('>') +
+           value + QLatin1String("</td></tr>");
 }
+
+// The value cells of the header rows carry "witdh", which the rich-text engine ignores.
+const char *const HeaderValue = "witdh=\"100%\"";
+const char *const FigureValue = "nowrap";
 
 // The row that tells what could not be removed, for a target with failures.
 QString failureRow(const CleanupTarget &target)
@@ -32,43 +39,26 @@ QString driveSection(const CleanupTarget &target)
     QString html;
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/USBDrive.png\">");
-    html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\"><tr><td "
-                          "nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Target path"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += target.targetPath.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Device info"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += target.deviceInfo.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Volume label"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += target.volumeLabel.toHtmlEscaped();
-    html += QLatin1String("</td></tr></table>");
+    html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\">");
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Target path"), HeaderValue,
+                target.targetPath.toHtmlEscaped());
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Device info"), HeaderValue,
+                target.deviceInfo.toHtmlEscaped());
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Volume label"), HeaderValue,
+                target.volumeLabel.toHtmlEscaped());
+    html += QLatin1String("</table>");
     html += QLatin1String("</td></tr></table>");
     html += QLatin1String("<table border=0 width=\"100%\">");
-    html += QLatin1String("<tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Free space before cleanup"));
-    html += QLatin1String("</td><td nowrap>");
-    html += DisplaySize(target.freeSpaceBefore);
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Free space after cleanup"));
-    html += QLatin1String("</td><td nowrap>");
-    html += DisplaySize(target.freeSpaceAfter);
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Space freed"));
-    html += QLatin1String("</td><td nowrap>");
-    html += DisplaySize(target.spaceFreed);
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Total files removed"));
-    html += QLatin1String("</td><td nowrap>");
-    html += count(target.filesRemoved);
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"));
-    html += QLatin1String("</td><td nowrap>");
-    html += count(target.foldersRemoved);
-    html += QLatin1String("</td></tr>");
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Free space before cleanup"), FigureValue,
+                DisplaySize(target.freeSpaceBefore));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Free space after cleanup"), FigureValue,
+                DisplaySize(target.freeSpaceAfter));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Space freed"), FigureValue,
+                DisplaySize(target.spaceFreed));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total files removed"), FigureValue,
+                count(target.filesRemoved));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"), FigureValue,
+                count(target.foldersRemoved));
     html += failureRow(target);
     html += QLatin1String("</table>");
     return html;
@@ -79,23 +69,15 @@ QString folderSection(const CleanupTarget &target)
     QString html;
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/folder.png\">");
-    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\"><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Target path"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += target.targetPath.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Total files removed"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += count(target.filesRemoved);
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += count(target.foldersRemoved);
-    html += QLatin1String("</td></tr><tr><td nowrap>");
-    html += label(QT_TRANSLATE_NOOP("wndResults", "Total space freed"));
-    html += QLatin1String("</td><td witdh=\"100%\">");
-    html += DisplaySize(target.spaceFreed);
-    html += QLatin1String("</td></tr>");
+    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\">");
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Target path"), HeaderValue,
+                target.targetPath.toHtmlEscaped());
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total files removed"), HeaderValue,
+                count(target.filesRemoved));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"), HeaderValue,
+                count(target.foldersRemoved));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total space freed"), HeaderValue,
+                DisplaySize(target.spaceFreed));
     html += failureRow(target);
     html += QLatin1String("</table></td></tr></table>\n");
     return html;

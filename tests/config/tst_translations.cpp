@@ -1,3 +1,4 @@
+#include "cleanup/CleanupReport.h"
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/wndDetails.h"
 #include "config/AppSettings.h"
@@ -12,18 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-template<typename T>
-T *Child(const QWidget &window, const char *name)
-{
-    T *child = window.findChild<T *>(name);
-    Q_ASSERT(child);
-    return child;
-}
-
-} // namespace
 
 // The windows in the user's language, chosen from the locale, with Qt's own texts for its
 // standard buttons and each language's plural forms.
@@ -45,12 +34,13 @@ private slots:
         const Translations german(QLocale(QLocale::German, QLocale::Germany));
         wndOptions options;
         QCOMPARE(options.windowTitle(), QString("Brisklo-Einstellungen"));
-        QCOMPARE(Child<QCheckBox>(options, "runHidden")->text(), QString("&Versteckt starten"));
-        QCOMPARE(Child<QCheckBox>(options, "SilentAutoCleanup")->text(),
+        QCOMPARE(options.findChild<QCheckBox *>("runHidden")->text(),
+                 QString("&Versteckt starten"));
+        QCOMPARE(options.findChild<QCheckBox *>("SilentAutoCleanup")->text(),
                  QString("Automatische Bereinigung ohne An&zeige"));
-        QCOMPARE(Child<QPushButton>(options, "okButton")->text(), QString("&Speichern"));
-        QCOMPARE(Child<QPushButton>(options, "cancelButton")->text(), QString("Abbre&chen"));
-        QVERIFY(Child<QLabel>(options, "label_8")->text().contains("Einstellungen"));
+        QCOMPARE(options.findChild<QPushButton *>("okButton")->text(), QString("&Speichern"));
+        QCOMPARE(options.findChild<QPushButton *>("cancelButton")->text(), QString("Abbre&chen"));
+        QVERIFY(options.findChild<QLabel *>("label_8")->text().contains("Einstellungen"));
 
         // The rule editor is Qt's own dialog: its buttons come from Qt's translations.
         options.show();
@@ -61,9 +51,25 @@ private slots:
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
             dialog->reject();
         });
-        Child<QPushButton>(options, "btnAdd")->click();
+        options.findChild<QPushButton *>("btnAdd")->click();
         QCOMPARE(title, QString("Bereinigungsregel hinzufügen"));
         QCOMPARE(cancel, QString("Abbrechen"));
+    }
+
+    // The report's labels and sizes in the user's language; paths and device texts as they are.
+    void reportInFrench()
+    {
+        CleanupTarget drive =
+            CleanupTarget::recorded("/media/CLÉ", "Kingston 1.00 DataTraveler", true);
+        drive.filesRemoved = 3;
+        const Translations french(QLocale(QLocale::French, QLocale::France));
+        const QString html = CleanupReportHtml({drive});
+        QVERIFY(html.contains("<b>Chemin de la cible</b></td><td witdh=\"100%\">" +
+                              drive.targetPath + "<"));
+        QVERIFY(html.contains(
+            "<b>Périphérique</b></td><td witdh=\"100%\">Kingston 1.00 DataTraveler<"));
+        QVERIFY(html.contains("<b>Espace libéré</b></td><td nowrap>0 octets<"));
+        QVERIFY(html.contains("<b>Fichiers supprimés</b></td><td nowrap>3<"));
     }
 
     // The language follows the locale, a regional variant included; a language without a
@@ -110,7 +116,7 @@ private slots:
         const Translations translations{QLocale(locale)};
         wndDetails details({target});
         QCOMPARE(details.windowTitle(), title);
-        QCOMPARE(Child<QLabel>(details, "figures")->text(), figures);
+        QCOMPARE(details.findChild<QLabel *>("figures")->text(), figures);
     }
 };
 
