@@ -5,14 +5,55 @@
 #include "config/Translations.h"
 #include "config/wndOptions.h"
 #include "tests/common/ModalDialogs.h"
+#include "tests/common/ProgramWindows.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// A translation of every text into itself between marks, so that a text shown without the
+// marks has not gone through the translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return Mark + QString::fromUtf8(sourceText) + Mark;
+    }
+    bool isEmpty() const override { return false; }
+
+    static constexpr QChar Mark = QChar(0x2016);
+};
+
+// Every text a window shows: its title, its labels, buttons, group boxes and menu commands.
+QStringList shownTexts(const QWidget &window)
+{
+    QStringList texts = {window.windowTitle()};
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts.append(label->text());
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        texts.append(button->text());
+    for (const QGroupBox *box : window.findChildren<QGroupBox *>())
+        texts.append(box->title());
+    for (const QMenu *menu : window.findChildren<QMenu *>()) {
+        texts.append(menu->title());
+        for (const QAction *action : menu->actions())
+            texts.append(action->text());
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+} // namespace
 
 // The windows in the user's language, chosen from the locale, with Qt's own texts for its
 // standard buttons and each language's plural forms.
@@ -54,6 +95,30 @@ private slots:
         options.findChild<QPushButton *>("btnAdd")->click();
         QCOMPARE(title, QString("Bereinigungsregel hinzufügen"));
         QCOMPARE(cancel, QString("Abbrechen"));
+    }
+
+    // Every text the windows show goes through the translation, but the program's version and
+    // release date, which stay as they are in every language.
+    void everyShownTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : ProgramWindowNames())
+            QTest::newRow(qPrintable(window)) << window;
+    }
+    void everyShownTextIsTranslated()
+    {
+        QFETCH(QString, window);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
+        QCoreApplication::removeTranslator(&translator);
+        QStringList untranslated;
+        for (const QString &text : shownTexts(*widget))
+            if (!text.contains(MarkingTranslator::Mark))
+                untranslated.append(text);
+        const QStringList kept =
+            window == "wndAbout" ? QStringList{"Version 1.0", "07/05/2009"} : QStringList();
+        QCOMPARE(untranslated.join(" | "), kept.join(" | "));
     }
 
     // The report's labels and sizes in the user's language; paths and device texts as they are.

@@ -11,6 +11,7 @@
 #include "drives/wndRefreshDrive.h"
 #include "shell/LinkLabelFocus.h"
 #include "shell/wndBrisklo.h"
+#include "tests/common/ProgramWindows.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -27,35 +28,6 @@
 #include <optional>
 
 namespace {
-
-// The windows by the names the tables use, each as a user meets it.
-std::unique_ptr<QWidget> makeWindow(const QString &name)
-{
-    const QList<CleanupTarget> targets = {
-        CleanupTarget(QDir::toNativeSeparators(QDir::tempPath()), QStringLiteral("Folder"))};
-    if (name == "wndBrisklo")
-        return std::make_unique<wndBrisklo>();
-    if (name == "wndOptions")
-        return std::make_unique<wndOptions>();
-    if (name == "wndRefreshDrive")
-        return std::make_unique<wndRefreshDrive>();
-    if (name == "wndAbout")
-        return std::make_unique<wndAbout>();
-    if (name == "wndProgress")
-        return std::make_unique<wndProgress>();
-    if (name == "wndResults") {
-        auto results = std::make_unique<wndResults>();
-        results->targets = targets;
-        return results;
-    }
-    if (name == "wndDetails")
-        return std::make_unique<wndDetails>(targets);
-    if (name == "wndPreview")
-        return std::make_unique<wndPreview>(targets);
-    if (name == "wndHistory")
-        return std::make_unique<wndHistory>();
-    return {};
-}
 
 // The tray menu is the window's one unnamed menu.
 QMenu *trayMenu(QWidget *window)
@@ -240,7 +212,7 @@ private slots:
         std::optional<Translations> translations;
         if (!language.isEmpty())
             translations.emplace(QLocale(language));
-        const std::unique_ptr<QWidget> widget = makeWindow(window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
         QStringList texts;
         if (part == "menuBar") {
             for (const QAction *action : widget->findChild<QMenuBar *>()->actions())
@@ -285,7 +257,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        const std::unique_ptr<QWidget> widget = makeWindow(window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
         QVERIFY(showAndActivate(widget.get()));
         // Styles mark the focus once the keyboard has moved it.
         press("Tab Backtab");
@@ -390,7 +362,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QStringList, opened);
         const bool tray = window == "tray";
-        const std::unique_ptr<QWidget> widget = makeWindow(tray ? "wndBrisklo" : window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(tray ? "wndBrisklo" : window);
         QVERIFY(showAndActivate(widget.get()));
         if (tray) {
             QMenu *menu = trayMenu(widget.get());
