@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Removed %1 and %2, %3.</source>
-        <translation>Eliminados %1 y %2, %3.</translation>
+        <translation>Se eliminaron %1 y %2, %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n not removed or not read.</source>

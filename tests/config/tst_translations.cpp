@@ -159,7 +159,7 @@ private slots:
             << "fr_CA" << qint64(2) << qint64(5) << "Détails du nettoyage"
             << "2 fichiers et 5 dossiers supprimés, 0 octets.";
         QTest::newRow("Spanish") << "es_ES" << qint64(1) << qint64(2) << "Detalles de la limpieza"
-                                 << "Eliminados 1 archivo y 2 carpetas, 0 bytes.";
+                                 << "Se eliminaron 1 archivo y 2 carpetas, 0 bytes.";
         QTest::newRow("English") << "en_US" << qint64(1) << qint64(2) << "Cleanup details"
                                  << "Removed 1 file and 2 folders, 0.00 Bytes.";
         QTest::newRow("not translated: English")
