@@ -26,6 +26,10 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
     figures->setObjectName(QStringLiteral("figures"));
     entries->setObjectName(QStringLiteral("entries"));
     saveButton->setObjectName(QStringLiteral("saveButton"));
+    targetChoice->setAccessibleName(tr("Target"));
+    targetChoice->setAccessibleDescription(tr("The drive or folder whose entries are listed"));
+    entries->setAccessibleName(tr("Entries"));
+    saveButton->setAccessibleDescription(tr("Write the details of every target to a text file"));
     // Outside text (paths, device texts, the system's reasons) is shown as it is.
     figures->setTextFormat(Qt::PlainText);
     figures->setWordWrap(true);
@@ -63,6 +67,10 @@ void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool
         targetChoice->addItem(
             QStringLiteral("%1    [%2]").arg(target.targetPath, DeviceText(target)));
     targetChoice->setVisible(targets.size() > 1);
+    entries->setAccessibleDescription(
+        dryRun ? tr("Each entry the cleanup would remove, with its size")
+               : tr("Each entry the cleanup removed, with its size, and each one it could not "
+                    "remove, with the reason"));
     saveButton->setEnabled(!targets.isEmpty());
     OnTargetChosen(targets.isEmpty() ? -1 : 0);
 }

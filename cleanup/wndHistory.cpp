@@ -24,6 +24,9 @@ wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
     resize(680, 520);
     recordList->setObjectName(QStringLiteral("recordList"));
     recordList->setUniformItemSizes(true);
+    recordList->setAccessibleName(tr("Cleanups"));
+    recordList->setAccessibleDescription(
+        tr("Every cleanup Brisklo ran, newest first; the entries of the chosen one follow"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     clearButton = buttons->addButton(tr("Clear &history"), QDialogButtonBox::ResetRole);

@@ -20,6 +20,7 @@ wndPreview::wndPreview(const QList<CleanupTarget> &targets, QWidget *parent)
     QPushButton *cleanButton =
         buttons->addButton(tr("Clean &up now"), QDialogButtonBox::AcceptRole);
     cleanButton->setObjectName(QStringLiteral("cleanButton"));
+    cleanButton->setAccessibleDescription(tr("Remove the entries listed"));
     // Nothing is removed by a key press alone: Enter closes.
     cleanButton->setAutoDefault(false);
     buttons->addButton(QDialogButtonBox::Close)->setDefault(true);

@@ -13,6 +13,11 @@ wndProgress::wndProgress(QWidget *parent, Qt::WindowFlags flags)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    // The bar creeps while the worker runs; it does not measure the work.
+    ui->progressBar->setAccessibleName(tr("Cleanup progress"));
+    ui->progressBar->setAccessibleDescription(
+        tr("Fills while the cleanup runs; full when it has ended"));
+    ui->cancelButton->setAccessibleDescription(tr("Stop the cleanup, after a question"));
     timer->setInterval(100);
     connect(timer, &QTimer::timeout, this, &wndProgress::OnProgressUpdate);
     // Queued: finished() and the status texts are emitted on the worker thread.
@@ -64,6 +69,8 @@ void wndProgress::showStatus(const QString &status)
         label->fontMetrics().elidedText(status, Qt::ElideMiddle, label->contentsRect().width()));
     // Tool tips take markup; a path is shown as it is.
     label->setToolTip(Qt::convertFromPlainText(status, Qt::WhiteSpacePre));
+    // A screen reader reads the whole path.
+    label->setAccessibleName(status);
 }
 
 void wndProgress::OnCleanupFinished()

@@ -9,6 +9,11 @@ wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshResult>())
 {
     ui->setupUi(this);
+    ui->textBrowser->setAccessibleName(tr("Cleanup report"));
+    ui->textBrowser->setAccessibleDescription(
+        tr("The figures of each drive and folder cleaned, as text"));
+    ui->detailsButton->setAccessibleDescription(
+        tr("List every entry removed and every one that could not be"));
     connect(ui->detailsButton, &QPushButton::clicked, this, &wndResults::OnDetails);
 }
 

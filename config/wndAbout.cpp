@@ -58,12 +58,26 @@ wndAbout::wndAbout(QWidget *parent, Qt::WindowFlags flags)
     ui->labelDate->setText(ReleaseDateText(QLocale()));
     fitButtonRowToTexts({ui->btnHomepage, ui->btnSendFeedback, ui->btnCheckUpdates});
     fitButtonRowToTexts({ui->cancelButton});
+    describeForScreenReaders();
 
     connect(ui->btnHomepage, &QPushButton::clicked, this, &wndAbout::OnHomepage);
     connect(ui->btnSendFeedback, &QPushButton::clicked, this, &wndAbout::OnFeedback);
     connect(ui->btnCheckUpdates, &QPushButton::clicked, this, &wndAbout::OnCheckForUpdates);
     connect(ui->label_10, &QLabel::linkActivated, this, &wndAbout::OnHomepage);
     connect(&updateClient, &UpdateClient::done, this, &wndAbout::OnVersionRead);
+}
+
+// What a control's own text does not say, for screen readers.
+void wndAbout::describeForScreenReaders()
+{
+    ui->label->setAccessibleName(tr("Brisklo logo"));
+    ui->btnHomepage->setAccessibleDescription(tr("Open Brisklo's home page in the web browser"));
+    ui->btnSendFeedback->setAccessibleDescription(
+        tr("Open the page for your feedback in the web browser"));
+    ui->btnCheckUpdates->setAccessibleDescription(
+        tr("Ask Brisklo's web site whether a newer version exists"));
+    ui->label_10->setAccessibleDescription(
+        tr("The link opens Brisklo's home page in the web browser"));
 }
 
 wndAbout::~wndAbout()

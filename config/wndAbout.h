@@ -33,6 +33,7 @@ private slots:
     void OnVersionRead(bool bErr);
 
 private:
+    void describeForScreenReaders();
     void removeWaitCursor();
 
     std::unique_ptr<Ui::wndAbout> ui;

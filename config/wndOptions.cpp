@@ -20,6 +20,7 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
 {
     ui->setupUi(this);
     ui->startAtStartup->setText(StartupEntryCheckBoxText());
+    describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndOptions::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndOptions::reject);
     connect(ui->btnAdd, &QPushButton::clicked, this, &wndOptions::OnAddRule);
@@ -37,6 +38,25 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
     ui->rulesList->addItems(rules);
     ui->rulesList->setCurrentRow(0);
     OnSelectionChanged();
+}
+
+// What a control's own text does not say, for screen readers.
+void wndOptions::describeForScreenReaders()
+{
+    ui->startAtStartup->setAccessibleDescription(tr("Start Brisklo each time you log on"));
+    ui->runHidden->setAccessibleDescription(
+        tr("Start with only the notification-area icon, without the main window"));
+    ui->SilentAutoCleanup->setAccessibleDescription(
+        tr("Clean a connected drive without showing the progress or the report"));
+    ui->rulesList->setAccessibleName(tr("Cleanup rules"));
+    ui->rulesList->setAccessibleDescription(
+        tr("The names of the files and folders a cleanup removes; * stands for any characters, "
+           "? for one"));
+    ui->btnAdd->setAccessibleDescription(tr("Add a cleanup rule"));
+    ui->btnModify->setAccessibleDescription(tr("Change the selected cleanup rule"));
+    ui->btnRemove->setAccessibleDescription(tr("Remove the selected cleanup rule"));
+    ui->okButton->setAccessibleDescription(tr("Store the options and the rules"));
+    ui->cancelButton->setAccessibleDescription(tr("Close without storing any change"));
 }
 
 QString wndOptions::askForRule(const QString &title, const QString &text)

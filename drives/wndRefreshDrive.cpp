@@ -36,6 +36,7 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     // the list scroll sideways; its tool tip holds the whole text.
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidget->setTextElideMode(Qt::ElideRight);
+    describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
     connect(ui->previewButton, &QPushButton::clicked, this, &wndRefreshDrive::OnPreview);
@@ -50,6 +51,18 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
 }
 
 wndRefreshDrive::~wndRefreshDrive() = default;
+
+// What a control's own text does not say, for screen readers.
+void wndRefreshDrive::describeForScreenReaders()
+{
+    ui->listWidget->setAccessibleName(tr("Available USB Drives"));
+    ui->listWidget->setAccessibleDescription(tr("Check each drive to clean up"));
+    ui->selectAll->setAccessibleDescription(tr("Check or uncheck every drive"));
+    ui->rescanList->setAccessibleDescription(tr("Look for the connected drives again"));
+    ui->okButton->setAccessibleDescription(tr("Clean up the checked drives"));
+    ui->previewButton->setAccessibleDescription(
+        tr("Show what a cleanup of the checked drives would remove, before anything is removed"));
+}
 
 void wndRefreshDrive::FillDriveList()
 {

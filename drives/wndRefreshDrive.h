@@ -45,6 +45,7 @@ private slots:
     void OnPreview();
 
 private:
+    void describeForScreenReaders();
     bool allChecked() const;
     void collectSelectedDrives();
 

@@ -13,6 +13,8 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
+    # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev clang-15 libfuzzer-15-dev llvm
 )

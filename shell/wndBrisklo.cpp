@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCommandLinkButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -32,6 +33,7 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
 {
     ui->setupUi(this);
     LinkLabelFocus::install();
+    describeForScreenReaders();
     connectForm();
     centreOnScreen();
     connect(&updateClient, &UpdateClient::done, this, &wndBrisklo::OnVersionRead);
@@ -86,6 +88,14 @@ void wndBrisklo::connectForm()
     connect(ui->action_Check_For_Updates, &QAction::triggered, this,
             &wndBrisklo::OnCheckForUpdates);
     connect(ui->actionHomepage, &QAction::triggered, this, &wndBrisklo::OnOnlineHelp);
+}
+
+void wndBrisklo::describeForScreenReaders()
+{
+    // A screen reader reads a command link's text, but not the line below it.
+    for (QCommandLinkButton *command : {ui->CleanupDrive, ui->CleanupAllDrives, ui->CustomCleanup})
+        command->setAccessibleDescription(command->description());
+    ui->statusBar->setAccessibleName(tr("Status"));
 }
 
 void wndBrisklo::centreOnScreen()

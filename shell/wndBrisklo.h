@@ -77,6 +77,7 @@ private:
     void addPreviewAndHistoryCommands();
 
     void connectForm();
+    void describeForScreenReaders();
     void centreOnScreen();
     void createTray();
     // Hiding is only safe while a notification area shows our icon; elsewhere the window is

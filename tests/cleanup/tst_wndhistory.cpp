@@ -3,6 +3,7 @@
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -25,6 +26,15 @@ CleanupRecord record(int minute, qint64 files, bool completed = true)
     target.removedEntries = entries;
     const QDateTime started(QDate(2026, 3, 1), QTime(10, minute), Qt::UTC);
     return {started, started.addSecs(5), completed, {target}};
+}
+
+// The text a screen reader reads in a cell of a list or a table.
+QString cellText(QWidget *view, int row, int column)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = accessible ? accessible->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(row, column) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -55,6 +65,20 @@ private slots:
         QCOMPARE(entries->model()->rowCount(), 3);
         window.findChild<QListWidget *>("recordList")->setCurrentRow(2);
         QCOMPARE(entries->model()->rowCount(), 1);
+    }
+
+    // A screen reader reads each cleanup in the list, and each entry in the cells of the table.
+    void readsAsText()
+    {
+        QVERIFY(CleanupHistory().append(record(1, 1)));
+        wndHistory window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *cleanups = window.findChild<QListWidget *>("recordList");
+        QCOMPARE(cellText(cleanups, 0, 0), cleanups->item(0)->text());
+        auto *entries = window.findChild<QTreeView *>("entries");
+        const QStringList cells = {cellText(entries, 0, 0), cellText(entries, 0, 1)};
+        QCOMPARE(cells, QStringList({"._0", "1.00 Bytes"}));
     }
 
     void clearHistoryAsksThenEmptiesIt()

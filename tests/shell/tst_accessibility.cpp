@@ -1,0 +1,94 @@
+#include "config/AppSettings.h"
+#include "tests/common/ProgramWindows.h"
+#include "tests/common/TestEnvironment.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+QString accessibleText(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(which) : QString();
+}
+
+// Controls that show no text of their own saying what they hold: a screen reader needs a
+// description besides their name. A view's header and scroll bars are parts of the view.
+bool hasNoTextOfItsOwn(const QWidget *widget)
+{
+    return (qobject_cast<const QAbstractItemView *>(widget) &&
+            !qobject_cast<const QHeaderView *>(widget)) ||
+           qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QProgressBar *>(widget);
+}
+
+QString describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+}
+
+} // namespace
+
+// What a screen reader finds in the program's windows, through Qt's accessibility interfaces.
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        AppSettings().setFirstRun(false);
+    }
+
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : ProgramWindowNames())
+            QTest::newRow(qPrintable(window)) << window;
+    }
+
+    // Every control the keyboard reaches has a name, and every control without text of its own
+    // (a list, a progress bar, the report's view) also says what it holds.
+    void everyControlIsNamed()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+
+        QStringList unnamed;
+        QStringList undescribed;
+        for (QWidget *control : widget->findChildren<QWidget *>()) {
+            const bool textless = hasNoTextOfItsOwn(control);
+            if (control->focusPolicy() == Qt::NoFocus && !textless)
+                continue;
+            if (accessibleText(control, QAccessible::Name).isEmpty())
+                unnamed.append(describe(control));
+            if (textless && accessibleText(control, QAccessible::Description).isEmpty())
+                undescribed.append(describe(control));
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable("No name: " + unnamed.join(", ")));
+        QVERIFY2(undescribed.isEmpty(), qPrintable("No description: " + undescribed.join(", ")));
+    }
+
+    // The command links' second line is read too.
+    void commandLinksAreDescribed()
+    {
+        const std::unique_ptr<QWidget> window = MakeProgramWindow("wndBrisklo");
+        auto *command = window->findChild<QWidget *>("CleanupAllDrives");
+        QCOMPARE(accessibleText(command, QAccessible::Description),
+                 "Remove unnecessary objects from all USB drives");
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
