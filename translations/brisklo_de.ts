@@ -141,6 +141,30 @@
         <source>The details could not be saved in %1: %2</source>
         <translation>Die Details konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>The drive or folder whose entries are listed</source>
+        <translation>Das Laufwerk oder der Ordner, dessen Einträge aufgelistet sind</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Write the details of every target to a text file</source>
+        <translation>Die Details aller Ziele in eine Textdatei schreiben</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup would remove, with its size</source>
+        <translation>Jeder Eintrag, den die Bereinigung entfernen würde, mit seiner Größe</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
+        <translation>Jeder Eintrag, den die Bereinigung entfernt hat, mit seiner Größe, und jeder, den sie nicht entfernen konnte, mit dem Grund</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -319,6 +343,26 @@ p, li { white-space: pre-wrap; }
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Brisklo logo</source>
+        <translation>Brisklo-Logo</translation>
+    </message>
+    <message>
+        <source>Open Brisklo&apos;s home page in the web browser</source>
+        <translation>Die Homepage von Brisklo im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Open the page for your feedback in the web browser</source>
+        <translation>Die Seite für Ihr Feedback im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Ask Brisklo&apos;s web site whether a newer version exists</source>
+        <translation>Auf der Website von Brisklo nachsehen, ob es eine neuere Version gibt</translation>
+    </message>
+    <message>
+        <source>The link opens Brisklo&apos;s home page in the web browser</source>
+        <translation>Der Link öffnet die Homepage von Brisklo im Webbrowser</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -361,6 +405,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Checking for updates</source>
         <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -478,6 +526,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>, stopped before its end</source>
         <translation>, vor dem Ende abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Bereinigungen</translation>
+    </message>
+    <message>
+        <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
+        <translation>Jede Bereinigung, die Brisklo ausgeführt hat, die neueste zuerst; darunter die Einträge der gewählten</translation>
     </message>
 </context>
 <context>
@@ -598,6 +654,46 @@ Trotzdem verwenden?</translation>
         <source>&amp;Run at Windows startup</source>
         <translation>&amp;Mit Windows starten</translation>
     </message>
+    <message>
+        <source>Start Brisklo each time you log on</source>
+        <translation>Brisklo bei jeder Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Start with only the notification-area icon, without the main window</source>
+        <translation>Nur mit dem Symbol im Infobereich starten, ohne das Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Clean a connected drive without showing the progress or the report</source>
+        <translation>Ein angeschlossenes Laufwerk bereinigen, ohne Fortschritt oder Bericht anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Cleanup rules</source>
+        <translation>Bereinigungsregeln</translation>
+    </message>
+    <message>
+        <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
+        <translation>Die Namen der Dateien und Ordner, die eine Bereinigung entfernt; * steht für beliebige Zeichen, ? für eines</translation>
+    </message>
+    <message>
+        <source>Add a cleanup rule</source>
+        <translation>Eine Bereinigungsregel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change the selected cleanup rule</source>
+        <translation>Die gewählte Bereinigungsregel ändern</translation>
+    </message>
+    <message>
+        <source>Remove the selected cleanup rule</source>
+        <translation>Die gewählte Bereinigungsregel entfernen</translation>
+    </message>
+    <message>
+        <source>Store the options and the rules</source>
+        <translation>Die Einstellungen und die Regeln speichern</translation>
+    </message>
+    <message>
+        <source>Close without storing any change</source>
+        <translation>Schließen, ohne Änderungen zu speichern</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -612,6 +708,10 @@ Trotzdem verwenden?</translation>
     <message>
         <source>Clean &amp;up now</source>
         <translation>Jetzt &amp;bereinigen</translation>
+    </message>
+    <message>
+        <source>Remove the entries listed</source>
+        <translation>Die aufgelisteten Einträge entfernen</translation>
     </message>
 </context>
 <context>
@@ -659,6 +759,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Are you sure you want to abort cleanup process?</source>
         <translation>Möchten Sie die Bereinigung wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Cleanup progress</source>
+        <translation>Fortschritt der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Fills while the cleanup runs; full when it has ended</source>
+        <translation>Füllt sich, während die Bereinigung läuft; voll, wenn sie beendet ist</translation>
+    </message>
+    <message>
+        <source>Stop the cleanup, after a question</source>
+        <translation>Die Bereinigung nach einer Rückfrage abbrechen</translation>
     </message>
 </context>
 <context>
@@ -730,6 +842,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Select all&lt;/a&gt;</source>
         <translation>&lt;a href=&apos;#&apos;&gt;Alle auswählen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Available USB Drives</source>
+        <translation>Verfügbare USB-Laufwerke</translation>
+    </message>
+    <message>
+        <source>Check each drive to clean up</source>
+        <translation>Jedes zu bereinigende Laufwerk ankreuzen</translation>
+    </message>
+    <message>
+        <source>Check or uncheck every drive</source>
+        <translation>Alle Laufwerke ankreuzen oder keines</translation>
+    </message>
+    <message>
+        <source>Look for the connected drives again</source>
+        <translation>Erneut nach angeschlossenen Laufwerken suchen</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives</source>
+        <translation>Die angekreuzten Laufwerke bereinigen</translation>
+    </message>
+    <message>
+        <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
+        <translation>Zeigen, was eine Bereinigung der angekreuzten Laufwerke entfernen würde, bevor etwas entfernt wird</translation>
     </message>
 </context>
 <context>
@@ -812,6 +948,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not removed: %1 (%2)</source>
         <translation>Nicht entfernt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cleanup report</source>
+        <translation>Bericht der Bereinigung</translation>
+    </message>
+    <message>
+        <source>The figures of each drive and folder cleaned, as text</source>
+        <translation>Die Zahlen jedes bereinigten Laufwerks und Ordners, als Text</translation>
+    </message>
+    <message>
+        <source>List every entry removed and every one that could not be</source>
+        <translation>Jeden entfernten Eintrag auflisten und jeden, der nicht entfernt werden konnte</translation>
     </message>
 </context>
 </TS>

@@ -141,6 +141,30 @@
         <source>The details could not be saved in %1: %2</source>
         <translation>No se pudieron guardar los detalles en %1: %2</translation>
     </message>
+    <message>
+        <source>Target</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>The drive or folder whose entries are listed</source>
+        <translation>La unidad o carpeta cuyos elementos se muestran</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Write the details of every target to a text file</source>
+        <translation>Escribir los detalles de cada destino en un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup would remove, with its size</source>
+        <translation>Cada elemento que eliminaría la limpieza, con su tamaño</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
+        <translation>Cada elemento que eliminó la limpieza, con su tamaño, y cada uno que no pudo eliminar, con el motivo</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -319,6 +343,26 @@ p, li { white-space: pre-wrap; }
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Brisklo logo</source>
+        <translation>Logotipo de Brisklo</translation>
+    </message>
+    <message>
+        <source>Open Brisklo&apos;s home page in the web browser</source>
+        <translation>Abrir la página web de Brisklo en el navegador</translation>
+    </message>
+    <message>
+        <source>Open the page for your feedback in the web browser</source>
+        <translation>Abrir en el navegador la página para enviar sus comentarios</translation>
+    </message>
+    <message>
+        <source>Ask Brisklo&apos;s web site whether a newer version exists</source>
+        <translation>Preguntar al sitio web de Brisklo si existe una versión más reciente</translation>
+    </message>
+    <message>
+        <source>The link opens Brisklo&apos;s home page in the web browser</source>
+        <translation>El enlace abre la página web de Brisklo en el navegador</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -361,6 +405,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Checking for updates</source>
         <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -478,6 +526,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>, stopped before its end</source>
         <translation>, detenida antes de terminar</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Limpiezas</translation>
+    </message>
+    <message>
+        <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
+        <translation>Cada limpieza que realizó Brisklo, la más reciente primero; a continuación, los elementos de la elegida</translation>
     </message>
 </context>
 <context>
@@ -598,6 +654,46 @@ Use it anyway?</source>
         <source>&amp;Run at Windows startup</source>
         <translation>Iniciar con &amp;Windows</translation>
     </message>
+    <message>
+        <source>Start Brisklo each time you log on</source>
+        <translation>Iniciar Brisklo cada vez que inicie sesión</translation>
+    </message>
+    <message>
+        <source>Start with only the notification-area icon, without the main window</source>
+        <translation>Iniciar solo con el icono del área de notificación, sin la ventana principal</translation>
+    </message>
+    <message>
+        <source>Clean a connected drive without showing the progress or the report</source>
+        <translation>Limpiar una unidad conectada sin mostrar el progreso ni el informe</translation>
+    </message>
+    <message>
+        <source>Cleanup rules</source>
+        <translation>Reglas de limpieza</translation>
+    </message>
+    <message>
+        <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
+        <translation>Los nombres de los archivos y carpetas que elimina una limpieza; * representa cualquier número de caracteres, ? uno solo</translation>
+    </message>
+    <message>
+        <source>Add a cleanup rule</source>
+        <translation>Añadir una regla de limpieza</translation>
+    </message>
+    <message>
+        <source>Change the selected cleanup rule</source>
+        <translation>Modificar la regla de limpieza seleccionada</translation>
+    </message>
+    <message>
+        <source>Remove the selected cleanup rule</source>
+        <translation>Eliminar la regla de limpieza seleccionada</translation>
+    </message>
+    <message>
+        <source>Store the options and the rules</source>
+        <translation>Guardar las opciones y las reglas</translation>
+    </message>
+    <message>
+        <source>Close without storing any change</source>
+        <translation>Cerrar sin guardar ningún cambio</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -612,6 +708,10 @@ Use it anyway?</source>
     <message>
         <source>Clean &amp;up now</source>
         <translation>&amp;Limpiar ahora</translation>
+    </message>
+    <message>
+        <source>Remove the entries listed</source>
+        <translation>Eliminar los elementos mostrados</translation>
     </message>
 </context>
 <context>
@@ -659,6 +759,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Are you sure you want to abort cleanup process?</source>
         <translation>¿Seguro que desea cancelar la limpieza?</translation>
+    </message>
+    <message>
+        <source>Cleanup progress</source>
+        <translation>Progreso de la limpieza</translation>
+    </message>
+    <message>
+        <source>Fills while the cleanup runs; full when it has ended</source>
+        <translation>Se llena mientras dura la limpieza; completa cuando ha terminado</translation>
+    </message>
+    <message>
+        <source>Stop the cleanup, after a question</source>
+        <translation>Detener la limpieza, tras una pregunta</translation>
     </message>
 </context>
 <context>
@@ -730,6 +842,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Select all&lt;/a&gt;</source>
         <translation>&lt;a href=&apos;#&apos;&gt;Seleccionar todas&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Available USB Drives</source>
+        <translation>Unidades USB disponibles</translation>
+    </message>
+    <message>
+        <source>Check each drive to clean up</source>
+        <translation>Marque cada unidad que desee limpiar</translation>
+    </message>
+    <message>
+        <source>Check or uncheck every drive</source>
+        <translation>Marcar o desmarcar todas las unidades</translation>
+    </message>
+    <message>
+        <source>Look for the connected drives again</source>
+        <translation>Volver a buscar las unidades conectadas</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives</source>
+        <translation>Limpiar las unidades marcadas</translation>
+    </message>
+    <message>
+        <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
+        <translation>Mostrar qué eliminaría una limpieza de las unidades marcadas, antes de eliminar nada</translation>
     </message>
 </context>
 <context>
@@ -812,6 +948,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not removed: %1 (%2)</source>
         <translation>No eliminados: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cleanup report</source>
+        <translation>Informe de la limpieza</translation>
+    </message>
+    <message>
+        <source>The figures of each drive and folder cleaned, as text</source>
+        <translation>Las cifras de cada unidad y carpeta limpiadas, como texto</translation>
+    </message>
+    <message>
+        <source>List every entry removed and every one that could not be</source>
+        <translation>Mostrar cada elemento eliminado y cada uno que no se pudo eliminar</translation>
     </message>
 </context>
 </TS>

@@ -141,6 +141,30 @@
         <source>The details could not be saved in %1: %2</source>
         <translation>Les détails n&apos;ont pas pu être enregistrés dans %1 : %2</translation>
     </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>The drive or folder whose entries are listed</source>
+        <translation>Le lecteur ou le dossier dont les éléments sont listés</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Write the details of every target to a text file</source>
+        <translation>Écrire les détails de chaque cible dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup would remove, with its size</source>
+        <translation>Chaque élément que le nettoyage supprimerait, avec sa taille</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
+        <translation>Chaque élément supprimé par le nettoyage, avec sa taille, et chaque élément qu&apos;il n&apos;a pas pu supprimer, avec la raison</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -319,6 +343,26 @@ p, li { white-space: pre-wrap; }
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Brisklo logo</source>
+        <translation>Logo de Brisklo</translation>
+    </message>
+    <message>
+        <source>Open Brisklo&apos;s home page in the web browser</source>
+        <translation>Ouvrir le site de Brisklo dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Open the page for your feedback in the web browser</source>
+        <translation>Ouvrir la page pour donner votre avis dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Ask Brisklo&apos;s web site whether a newer version exists</source>
+        <translation>Demander au site de Brisklo si une version plus récente existe</translation>
+    </message>
+    <message>
+        <source>The link opens Brisklo&apos;s home page in the web browser</source>
+        <translation>Le lien ouvre le site de Brisklo dans le navigateur web</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -361,6 +405,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -478,6 +526,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>, stopped before its end</source>
         <translation>, arrêté avant la fin</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Nettoyages</translation>
+    </message>
+    <message>
+        <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
+        <translation>Chaque nettoyage effectué par Brisklo, le plus récent en premier ; les éléments de celui choisi suivent</translation>
     </message>
 </context>
 <context>
@@ -598,6 +654,46 @@ L&apos;utiliser quand même ?</translation>
         <source>&amp;Run at Windows startup</source>
         <translation>Démarrer avec &amp;Windows</translation>
     </message>
+    <message>
+        <source>Start Brisklo each time you log on</source>
+        <translation>Démarrer Brisklo à chaque ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start with only the notification-area icon, without the main window</source>
+        <translation>Démarrer avec la seule icône de la zone de notification, sans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Clean a connected drive without showing the progress or the report</source>
+        <translation>Nettoyer un lecteur connecté sans afficher la progression ni le rapport</translation>
+    </message>
+    <message>
+        <source>Cleanup rules</source>
+        <translation>Règles de nettoyage</translation>
+    </message>
+    <message>
+        <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
+        <translation>Les noms des fichiers et dossiers qu&apos;un nettoyage supprime ; * remplace n&apos;importe quels caractères, ? un seul</translation>
+    </message>
+    <message>
+        <source>Add a cleanup rule</source>
+        <translation>Ajouter une règle de nettoyage</translation>
+    </message>
+    <message>
+        <source>Change the selected cleanup rule</source>
+        <translation>Modifier la règle de nettoyage sélectionnée</translation>
+    </message>
+    <message>
+        <source>Remove the selected cleanup rule</source>
+        <translation>Supprimer la règle de nettoyage sélectionnée</translation>
+    </message>
+    <message>
+        <source>Store the options and the rules</source>
+        <translation>Enregistrer les options et les règles</translation>
+    </message>
+    <message>
+        <source>Close without storing any change</source>
+        <translation>Fermer sans enregistrer les modifications</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -612,6 +708,10 @@ L&apos;utiliser quand même ?</translation>
     <message>
         <source>Clean &amp;up now</source>
         <translation>&amp;Nettoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Remove the entries listed</source>
+        <translation>Supprimer les éléments listés</translation>
     </message>
 </context>
 <context>
@@ -659,6 +759,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Are you sure you want to abort cleanup process?</source>
         <translation>Voulez-vous vraiment interrompre le nettoyage ?</translation>
+    </message>
+    <message>
+        <source>Cleanup progress</source>
+        <translation>Progression du nettoyage</translation>
+    </message>
+    <message>
+        <source>Fills while the cleanup runs; full when it has ended</source>
+        <translation>Se remplit pendant le nettoyage ; pleine quand il est terminé</translation>
+    </message>
+    <message>
+        <source>Stop the cleanup, after a question</source>
+        <translation>Arrêter le nettoyage, après confirmation</translation>
     </message>
 </context>
 <context>
@@ -730,6 +842,30 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>&lt;a href=&apos;#&apos;&gt;Select all&lt;/a&gt;</source>
         <translation>&lt;a href=&apos;#&apos;&gt;Tout sélectionner&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Available USB Drives</source>
+        <translation>Lecteurs USB disponibles</translation>
+    </message>
+    <message>
+        <source>Check each drive to clean up</source>
+        <translation>Cochez chaque lecteur à nettoyer</translation>
+    </message>
+    <message>
+        <source>Check or uncheck every drive</source>
+        <translation>Cocher ou décocher tous les lecteurs</translation>
+    </message>
+    <message>
+        <source>Look for the connected drives again</source>
+        <translation>Rechercher à nouveau les lecteurs connectés</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives</source>
+        <translation>Nettoyer les lecteurs cochés</translation>
+    </message>
+    <message>
+        <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
+        <translation>Montrer ce qu&apos;un nettoyage des lecteurs cochés supprimerait, avant toute suppression</translation>
     </message>
 </context>
 <context>
@@ -812,6 +948,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not removed: %1 (%2)</source>
         <translation>Non supprimés : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cleanup report</source>
+        <translation>Rapport de nettoyage</translation>
+    </message>
+    <message>
+        <source>The figures of each drive and folder cleaned, as text</source>
+        <translation>Les chiffres de chaque lecteur et dossier nettoyé, sous forme de texte</translation>
+    </message>
+    <message>
+        <source>List every entry removed and every one that could not be</source>
+        <translation>Lister chaque élément supprimé et chaque élément qui n&apos;a pas pu l&apos;être</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,8 @@ public:
     static constexpr QChar Mark = QChar(0x2016);
 };
 
-// Every text a window shows: its title, its labels, buttons, group boxes and menu commands.
+// Every text a window shows: its title, its labels, buttons, group boxes and menu commands,
+// and what its controls tell a screen reader.
 QStringList shownTexts(const QWidget &window)
 {
     QStringList texts = {window.windowTitle()};
@@ -49,6 +50,8 @@ QStringList shownTexts(const QWidget &window)
         for (const QAction *action : menu->actions())
             texts.append(action->text());
     }
+    for (const QWidget *widget : window.findChildren<QWidget *>())
+        texts << widget->accessibleName() << widget->accessibleDescription();
     texts.removeAll(QString());
     return texts;
 }
