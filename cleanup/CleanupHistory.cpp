@@ -57,7 +57,7 @@ QJsonArray problemsJson(const QList<CleanupProblem> &problems, qsizetype limit)
 QList<CleanupProblem> problemsFromJson(const QJsonArray &array)
 {
     QList<CleanupProblem> problems;
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue value : array) {
         const QJsonObject object = value.toObject();
         const auto path = SafeText::unescaped(object.value(QLatin1String("path")).toString());
         if (path && !path->isEmpty())
@@ -86,7 +86,7 @@ QJsonObject removedJson(const RemovedEntries *entries, qsizetype limit)
 std::shared_ptr<RemovedEntries> removedFromJson(const QJsonObject &object, char separator)
 {
     auto entries = std::make_shared<RemovedEntries>(separator);
-    for (const QJsonValue &value : object.value(QLatin1String("removed")).toArray()) {
+    for (const QJsonValue value : object.value(QLatin1String("removed")).toArray()) {
         const QJsonArray entry = value.toArray();
         const auto path = SafeText::unescaped(entry.at(0).toString());
         if (!path || path->isEmpty())
@@ -167,7 +167,7 @@ qint64 countLines(QFile &file)
 {
     qint64 lines = 0;
     while (!file.atEnd()) {
-        const QByteArray chunk = file.read(1024 * 1024);
+        const QByteArray chunk = file.read(qint64(1024) * 1024);
         if (chunk.isEmpty())
             break;
         lines += chunk.count('\n');
@@ -216,7 +216,7 @@ std::optional<CleanupRecord> CleanupHistory::parseLine(const QByteArray &line)
     if (!record.started.isValid())
         return std::nullopt;
     record.completed = object->value(QLatin1String("completed")).toBool(true);
-    for (const QJsonValue &value : object->value(QLatin1String("targets")).toArray()) {
+    for (const QJsonValue value : object->value(QLatin1String("targets")).toArray()) {
         if (std::optional<CleanupTarget> target = targetFromJson(value.toObject()))
             record.targets.append(*target);
     }

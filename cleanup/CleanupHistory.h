@@ -23,7 +23,7 @@ struct CleanupRecord
 struct HistoryLimits
 {
     int records = 1000;
-    qint64 bytes = 20 * 1024 * 1024;
+    qint64 bytes = qint64{20} * 1024 * 1024;
     // Entries (removed, and not removed) kept per target; the rest of the removed are counted.
     qsizetype entriesPerTarget = 10000;
 };

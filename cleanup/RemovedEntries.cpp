@@ -6,8 +6,8 @@
 namespace {
 
 // Blocks grow from small (a cleanup that removes a few files costs little) to this size.
-constexpr std::size_t firstBlockSize = 4 * 1024;
-constexpr std::size_t largestBlockSize = 1024 * 1024;
+constexpr std::size_t firstBlockSize = std::size_t{4} * 1024;
+constexpr std::size_t largestBlockSize = std::size_t{1024} * 1024;
 
 } // namespace
 

@@ -124,7 +124,7 @@ QString RuleMatcher::problemWith(const QByteArray &rule)
 QString RuleMatcher::add(const Characters &rule)
 {
     Pattern pattern;
-    const QString problem = compile(rule, &pattern, &sets);
+    QString problem = compile(rule, &pattern, &sets);
     if (!problem.isEmpty())
         return problem;
     if (pattern.runEnds.empty()) { // a set this matcher leaves to the expression
@@ -145,7 +145,7 @@ QString RuleMatcher::add(const Characters &rule)
 // reference expression must decide. Returns why the rule can never match, or nothing.
 QString RuleMatcher::compile(const Characters &rule, Pattern *pattern, Sets *sets)
 {
-    const QString problem = CleanupRules::problemWith(textOf(rule));
+    QString problem = CleanupRules::problemWith(textOf(rule));
     if (!problem.isEmpty())
         return problem;
     const bool hasBytes = std::any_of(rule.begin(), rule.end(), isByteCharacter);

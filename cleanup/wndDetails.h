@@ -14,7 +14,7 @@ class wndDetails : public QDialog
     Q_OBJECT
 
 public:
-    wndDetails(const QList<CleanupTarget> &targets, QWidget *parent = nullptr);
+    explicit wndDetails(const QList<CleanupTarget> &targets, QWidget *parent = nullptr);
 
 private:
     CleanupDetailsView *view;

@@ -15,7 +15,7 @@ class wndPreview : public QDialog
 
 public:
     // targets: as the dry run left them, with the entries it would remove.
-    wndPreview(const QList<CleanupTarget> &targets, QWidget *parent = nullptr);
+    explicit wndPreview(const QList<CleanupTarget> &targets, QWidget *parent = nullptr);
 
 private:
     CleanupDetailsView *view;

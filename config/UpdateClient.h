@@ -18,7 +18,7 @@ class UpdateClient : public QObject
 
 public:
     // A version name is a few bytes; a longer answer is refused rather than held in memory.
-    static constexpr qint64 MaxAnswerSize = 64 * 1024;
+    static constexpr qint64 MaxAnswerSize = qint64{64} * 1024;
 
     // The whole check, from asking to the last byte, gives up after this long: a server that
     // trickles its answer must not keep "Checking for updates" up for ever.

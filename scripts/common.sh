@@ -7,7 +7,7 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 # makes and checks the Debian package and its manual pages, and what the tests use: a virtual X
 # server with a notification area, a private session bus, ext4, exFAT and btrfs images for real
 # mounts, a seccomp filter; clang with libFuzzer and the symbolizer of the sanitizers' reports for
-# the sanitizer build.
+# the sanitizer build; the static analysers.
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
@@ -16,7 +16,7 @@ PACKAGES=(
     # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
-    libseccomp-dev clang-15 libfuzzer-15-dev llvm
+    libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 cppcheck
 )
 
 as_root() {

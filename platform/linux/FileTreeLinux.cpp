@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr long readerBufferSize = 64 * 1024;
+constexpr long readerBufferSize = long{64} * 1024;
 // The inode number of an ext2/3/4 volume's root folder.
 constexpr ino_t extRootInode = 2;
 
@@ -71,7 +71,7 @@ std::optional<quint64> mountIdOf(int fd)
         (status.stx_mask & STATX_MNT_ID))
         return status.stx_mnt_id;
     char path[48];
-    std::snprintf(path, sizeof path, "/proc/self/fdinfo/%d", fd);
+    (void)std::snprintf(path, sizeof path, "/proc/self/fdinfo/%d", fd); // any int fits
     FILE *info = std::fopen(path, "re");
     if (!info)
         return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<quint64> mountIdOf(int fd)
     while (!id && std::fgets(line, sizeof line, info))
         if (std::strncmp(line, "mnt_id:", 7) == 0)
             id = std::strtoull(line + 7, nullptr, 10);
-    std::fclose(info);
+    (void)std::fclose(info); // only read: nothing to lose
     return id;
 }
 
@@ -122,7 +122,7 @@ int descriptorTable()
 QByteArray pathOfDescriptor(int fd)
 {
     char name[16];
-    std::snprintf(name, sizeof name, "%d", fd);
+    (void)std::snprintf(name, sizeof name, "%d", fd); // any int fits
     char path[PATH_MAX];
     const ssize_t length = ::readlinkat(descriptorTable(), name, path, sizeof path);
     if (length <= 0 || length >= ssize_t(sizeof path) || path[0] != '/')
