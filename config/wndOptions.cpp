@@ -141,7 +141,7 @@ void wndOptions::OnEditRule()
         return;
     const QString rule = askForRule(tr("Modify Cleanup Rule"), item->text());
     if (!rule.isEmpty()) {
-        const int index = rules.indexOf(item->text());
+        const qsizetype index = rules.indexOf(item->text());
         if (index >= 0)
             rules[index] = rule;
         item->setText(rule);

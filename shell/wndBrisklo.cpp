@@ -289,7 +289,7 @@ void wndBrisklo::OnCustomCleanup()
 QString wndBrisklo::chooseCleanupFolder()
 {
     AppSettings settings;
-    const QString folder =
+    QString folder =
         QFileDialog::getExistingDirectory(this, tr("Select folder to cleanup"),
                                           settings.lastCleanupFolder(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
