@@ -30,6 +30,13 @@ QString removedPathText(const QByteArray &relativePath, bool isFolder, char sepa
     return text;
 }
 
+// The form of a counted word follows the count; past what the translation's plural rules take,
+// the number itself is still shown whole.
+int pluralCount(qint64 count)
+{
+    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 CleanupDetailsModel::CleanupDetailsModel(const CleanupTarget &target, bool dryRun, QObject *parent)
@@ -121,7 +128,7 @@ QString CleanupDetailsModel::removedText(qsizetype entry, int column) const
         return removedPathText(entries.path(entry), entries.kind(entry) == RemovedKind::Folder,
                                target.walkPrefix().back());
     case SizeColumn:
-        return FormatSize(entries.size(entry));
+        return DisplaySize(entries.size(entry));
     case ResultColumn:
         return dryRun ? tr("Would be removed") : tr("Removed");
     }
@@ -132,9 +139,23 @@ QString CleanupDetailsModel::leftOutText(int column) const
 {
     if (column != PathColumn)
         return {};
-    return tr(
-        "… and %n more removed entries, not kept", nullptr,
-        int(std::min<qint64>(target.removedEntries->leftOut, std::numeric_limits<int>::max())));
+    return tr("… and %n more removed entries, not kept", nullptr,
+              pluralCount(target.removedEntries->leftOut));
+}
+
+QString DeviceText(const CleanupTarget &target)
+{
+    return target.isDrive ? target.deviceInfo : CleanupDetailsModel::tr("Folder");
+}
+
+QString FileCountText(qint64 count)
+{
+    return CleanupDetailsModel::tr("%1 files", nullptr, pluralCount(count)).arg(count);
+}
+
+QString FolderCountText(qint64 count)
+{
+    return CleanupDetailsModel::tr("%1 folders", nullptr, pluralCount(count)).arg(count);
 }
 
 QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
@@ -150,18 +171,17 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
     case CleanupTarget::Outcome::Cleaned:
         break;
     }
-    QString text = (dryRun ? CleanupDetailsModel::tr("Would remove %1 files and %2 folders, %3.")
-                           : CleanupDetailsModel::tr("Removed %1 files and %2 folders, %3."))
-                       .arg(target.filesRemoved)
-                       .arg(target.foldersRemoved)
-                       .arg(FormatSize(target.spaceFreed));
+    QString text = (dryRun ? CleanupDetailsModel::tr("Would remove %1 and %2, %3.")
+                           : CleanupDetailsModel::tr("Removed %1 and %2, %3."))
+                       .arg(FileCountText(target.filesRemoved),
+                            FolderCountText(target.foldersRemoved), DisplaySize(target.spaceFreed));
     if (!target.failures.isEmpty())
-        text += QLatin1Char(' ') +
-                CleanupDetailsModel::tr("%1 not removed or not read.").arg(target.failures.size());
+        text += QLatin1Char(' ') + CleanupDetailsModel::tr("%n not removed or not read.", nullptr,
+                                                           int(target.failures.size()));
     if (target.isDrive && !dryRun)
         text += QLatin1Char(' ') +
                 CleanupDetailsModel::tr("Free space %1 before, %2 after.")
-                    .arg(FormatSize(target.freeSpaceBefore), FormatSize(target.freeSpaceAfter));
+                    .arg(DisplaySize(target.freeSpaceBefore), DisplaySize(target.freeSpaceAfter));
     return text;
 }
 

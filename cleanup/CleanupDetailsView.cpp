@@ -1,6 +1,7 @@
 #include "cleanup/CleanupDetailsView.h"
 
 #include "cleanup/CleanupDetailsModel.h"
+#include "cleanup/FormatSize.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -64,7 +65,7 @@ void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool
     targetChoice->clear();
     for (const CleanupTarget &target : std::as_const(targets))
         targetChoice->addItem(
-            QStringLiteral("%1    [%2]").arg(target.targetPath, target.deviceInfo));
+            QStringLiteral("%1    [%2]").arg(target.targetPath, DeviceText(target)));
     targetChoice->setVisible(targets.size() > 1);
     entries->setAccessibleDescription(
         dryRun ? tr("Each entry the cleanup would remove, with its size")
@@ -92,10 +93,12 @@ void CleanupDetailsView::OnTargetChosen(int index)
         const QFontMetrics metrics = header->fontMetrics();
         const int padding = 2 * metrics.averageCharWidth();
         header->resizeSection(CleanupDetailsModel::SizeColumn,
-                              metrics.horizontalAdvance(QStringLiteral("0000.00 Bytes")) + padding);
+                              metrics.horizontalAdvance(DisplaySize(1023)) + padding);
         header->resizeSection(
             CleanupDetailsModel::ResultColumn,
-            metrics.horizontalAdvance(QStringLiteral("Not removed: Permission denied")) + padding);
+            metrics.horizontalAdvance(CleanupDetailsModel::tr("Not removed: %1")
+                                          .arg(QStringLiteral("Permission denied"))) +
+                padding);
     }
 }
 

@@ -11,6 +11,20 @@ QString count(qint64 value)
     return QString::number(quint64(value));
 }
 
+// A row of a section's table: its label in the user's language, then its value in a cell
+// with the given attributes.
+QString row(const char *label, const char *valueAttributes, const QString &value)
+{
+    return QLatin1String("<tr><td nowrap><b>") +
+           QCoreApplication::translate("wndResults", label).toHtmlEscaped() +
+           QLatin1String("</b></td><td ") + QLatin1String(valueAttributes) + QLatin1Char('>') +
+           value + QLatin1String("</td></tr>");
+}
+
+// The value cells of the header rows carry "witdh", which the rich-text engine ignores.
+const char *const HeaderValue = "witdh=\"100%\"";
+const char *const FigureValue = "nowrap";
+
 // The row that tells what could not be removed, for a target with failures.
 QString failureRow(const CleanupTarget &target)
 {
@@ -25,28 +39,26 @@ QString driveSection(const CleanupTarget &target)
     QString html;
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/USBDrive.png\">");
-    html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\"><tr><td "
-                          "nowrap><b>Target path</b></td><td witdh=\"100%\">");
-    html += target.targetPath.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Device info</b></td><td witdh=\"100%\">");
-    html += target.deviceInfo.toHtmlEscaped();
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Volume label</b></td><td witdh=\"100%\">");
-    html += target.volumeLabel.toHtmlEscaped();
-    html += QLatin1String("</td></tr></table>");
+    html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\">");
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Target path"), HeaderValue,
+                target.targetPath.toHtmlEscaped());
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Device info"), HeaderValue,
+                target.deviceInfo.toHtmlEscaped());
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Volume label"), HeaderValue,
+                target.volumeLabel.toHtmlEscaped());
+    html += QLatin1String("</table>");
     html += QLatin1String("</td></tr></table>");
     html += QLatin1String("<table border=0 width=\"100%\">");
-    html += QLatin1String("<tr><td nowrap><b>Free space before cleanup</b></td><td nowrap>");
-    html += FormatSize(target.freeSpaceBefore);
-    html +=
-        QLatin1String("</td></tr><tr><td nowrap><b>Free space after cleanup</b></td><td nowrap>");
-    html += FormatSize(target.freeSpaceAfter);
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Space freed</b></td><td nowrap>");
-    html += FormatSize(target.spaceFreed);
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Total files removed</b></td><td nowrap>");
-    html += count(target.filesRemoved);
-    html += QLatin1String("</td></tr><tr><td nowrap><b>Total folders removed</b></td><td nowrap>");
-    html += count(target.foldersRemoved);
-    html += QLatin1String("</td></tr>");
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Free space before cleanup"), FigureValue,
+                DisplaySize(target.freeSpaceBefore));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Free space after cleanup"), FigureValue,
+                DisplaySize(target.freeSpaceAfter));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Space freed"), FigureValue,
+                DisplaySize(target.spaceFreed));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total files removed"), FigureValue,
+                count(target.filesRemoved));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"), FigureValue,
+                count(target.foldersRemoved));
     html += failureRow(target);
     html += QLatin1String("</table>");
     return html;
@@ -57,19 +69,15 @@ QString folderSection(const CleanupTarget &target)
     QString html;
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/folder.png\">");
-    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\"><tr><td nowrap><b>Target "
-                          "path</b></td><td witdh=\"100%\">");
-    html += target.targetPath.toHtmlEscaped();
-    html += QLatin1String(
-        "</td></tr><tr><td nowrap><b>Total files removed</b></td><td witdh=\"100%\">");
-    html += count(target.filesRemoved);
-    html += QLatin1String(
-        "</td></tr><tr><td nowrap><b>Total folders removed</b></td><td witdh=\"100%\">");
-    html += count(target.foldersRemoved);
-    html +=
-        QLatin1String("</td></tr><tr><td nowrap><b>Total space freed</b></td><td witdh=\"100%\">");
-    html += FormatSize(target.spaceFreed);
-    html += QLatin1String("</td></tr>");
+    html += QLatin1String("</td><td width=\"100%\"><table width=\"100%\">");
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Target path"), HeaderValue,
+                target.targetPath.toHtmlEscaped());
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total files removed"), HeaderValue,
+                count(target.filesRemoved));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total folders removed"), HeaderValue,
+                count(target.foldersRemoved));
+    html += row(QT_TRANSLATE_NOOP("wndResults", "Total space freed"), HeaderValue,
+                DisplaySize(target.spaceFreed));
     html += failureRow(target);
     html += QLatin1String("</table></td></tr></table>\n");
     return html;

@@ -6,6 +6,7 @@
 #include <QString>
 
 // The HTML of the results report: one section per target, in order, separated by "<hr>".
+// Its labels are in the user's language and its sizes in the user's units (DisplaySize).
 // Text values are escaped, so a path or label holding markup shows as typed.
 QString CleanupReportHtml(const QList<CleanupTarget> &targets);
 

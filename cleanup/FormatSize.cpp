@@ -1,5 +1,8 @@
 #include "cleanup/FormatSize.h"
 
+#include "config/Translations.h"
+#include "platform/FileSizeUnits.h"
+
 #include <array>
 
 QString FormatSize(qint64 bytes)
@@ -16,4 +19,13 @@ QString FormatSize(qint64 bytes)
         ++step;
     }
     return QString::asprintf("%.2f", value) + QLatin1String(units[step]);
+}
+
+QString DisplaySize(qint64 bytes, const QLocale &locale)
+{
+    // Asked for every row of a long list: the languages are looked up once.
+    static const QStringList translated = Translations::shippedLanguages();
+    if (!translated.contains(QLocale::languageToCode(locale.language())))
+        return FormatSize(bytes);
+    return FileManagerSizeText(bytes, locale);
 }

@@ -1,5 +1,6 @@
 #include "cleanup/wndHistory.h"
 
+#include "cleanup/CleanupDetailsModel.h"
 #include "cleanup/CleanupDetailsView.h"
 #include "cleanup/FormatSize.h"
 
@@ -99,15 +100,15 @@ QString HistoryListText(const CleanupRecord &record)
         QString place = target.targetPath;
         if (!target.volumeLabel.isEmpty())
             place += QLatin1Char(' ') + target.volumeLabel;
-        places.append(place + QStringLiteral(" [%1]").arg(target.deviceInfo));
+        places.append(place + QStringLiteral(" [%1]").arg(DeviceText(target)));
         files += target.filesRemoved;
         folders += target.foldersRemoved;
         freed += target.spaceFreed;
     }
-    QString text =
-        QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat) +
-        QStringLiteral("   ") +
-        wndHistory::tr("%1 files, %2 folders, %3").arg(files).arg(folders).arg(FormatSize(freed));
+    QString text = QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat) +
+                   QStringLiteral("   ") +
+                   wndHistory::tr("%1, %2, %3")
+                       .arg(FileCountText(files), FolderCountText(folders), DisplaySize(freed));
     if (!record.completed)
         text += wndHistory::tr(", stopped before its end");
     return text + QStringLiteral("   ") + places.join(QStringLiteral(", "));

@@ -57,8 +57,10 @@ brisklo-clean is the same cleanup for scripts and servers.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.tarnwick.com/brisklo/")
-# Dependencies come from the binaries' own links, through dpkg-shlibdeps.
+# Dependencies come from the binaries' own links, through dpkg-shlibdeps; Qt's translations of
+# its standard buttons and dialogs are data the binaries load, named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -8,6 +8,8 @@ namespace {
 
 // The program's translations are built into it as resources.
 const QString ProgramTranslations = QStringLiteral(":/i18n");
+// English needs no translation of its own, only the forms of its plurals.
+const QString EnglishPlurals = QStringLiteral("brisklo_en");
 
 // Qt's translations: where this Qt keeps them, or beside the program where it is deployed
 // with its own copy of Qt.
@@ -29,8 +31,11 @@ Translations::Translations(const QLocale &locale)
     QLocale::setDefault(locale);
     if (loadQtTexts(qtTexts, locale))
         QCoreApplication::installTranslator(&qtTexts);
+    // Without a translation into the user's language the texts stay English, with English
+    // plural forms ("1 file", "2 files").
     if (programTexts.load(locale, QStringLiteral("brisklo"), QStringLiteral("_"),
-                          ProgramTranslations))
+                          ProgramTranslations) ||
+        programTexts.load(EnglishPlurals, ProgramTranslations))
         QCoreApplication::installTranslator(&programTexts);
 }
 
@@ -48,6 +53,7 @@ QStringList Translations::shippedLanguages()
         QDir(ProgramTranslations)
             .entryList({QStringLiteral("brisklo_*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
-        languages.append(file.mid(8, file.size() - 8 - 3));
+        if (!file.startsWith(EnglishPlurals + '.'))
+            languages.append(file.mid(8, file.size() - 8 - 3));
     return languages;
 }

@@ -5,16 +5,32 @@
 #include "ui_wndAbout.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
+
+QString ReleaseDateText(const QLocale &locale)
+{
+    // The program's own text is American English, month first: 5 July 2009.
+    const QDate released(2009, 7, 5);
+    if (locale.language() == QLocale::C ||
+        (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates))
+        return QStringLiteral("07/05/2009");
+    // The short form, but with the whole year: "05.07.09" could be read as another century.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(released, format);
+}
 
 wndAbout::wndAbout(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , ui(std::make_unique<Ui::wndAbout>())
 {
     ui->setupUi(this);
-    // Version and date are the program's own facts, never translated.
+    // Version and date are the program's own facts, never translated; the date is written as
+    // the user's locale writes dates.
     ui->labelVersion->setText(QStringLiteral("Version 1.0"));
-    ui->labelDate->setText(QStringLiteral("07/05/2009"));
+    ui->labelDate->setText(ReleaseDateText(QLocale()));
     describeForScreenReaders();
 
     connect(ui->btnHomepage, &QPushButton::clicked, this, &wndAbout::OnHomepage);

@@ -3,12 +3,17 @@
 #include "config/UpdateClient.h"
 
 #include <QDialog>
+#include <QLocale>
 
 #include <memory>
 
 namespace Ui {
 class wndAbout;
 }
+
+// The release date as the locale writes dates, with a four-digit year; American English, and
+// a program without a locale, keep the date as the program has always shown it, "07/05/2009".
+QString ReleaseDateText(const QLocale &locale);
 
 // Name, version and release date of the program, with links to the maker's site and an
 // update check of its own.

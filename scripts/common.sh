@@ -3,15 +3,16 @@ set -euo pipefail
 SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 
-# Build tools and Qt 6, the drive probing library, what makes and checks the Debian package and
-# its manual pages, and what the tests use: a virtual X server with a notification area, a
-# private session bus, ext4, exFAT and btrfs images for real mounts, a seccomp filter; clang with
-# libFuzzer and the symbolizer of the sanitizers' reports for the sanitizer build; the static
-# analysers; the fonts the windows are laid out in by the layout test (DejaVu, and Noto, KDE
-# Plasma's default).
+# Build tools and Qt 6 with its translation tools and translations, the drive probing library, what
+# makes and checks the Debian package and its manual pages, and what the tests use: a virtual X
+# server with a notification area, a private session bus, ext4, exFAT and btrfs images for real
+# mounts, a seccomp filter; clang with libFuzzer and the symbolizer of the sanitizers' reports for
+# the sanitizer build; the static analysers; the fonts the windows are laid out in by the layout
+# test (DejaVu, and Noto, KDE Plasma's default).
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
     # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0

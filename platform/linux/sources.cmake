@@ -1,5 +1,6 @@
 set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
+    linux/FileSizeUnitsLinux.cpp
     linux/FileTreeLinux.cpp
     linux/InterruptionLinux.cpp
     linux/MountTable.h linux/MountTable.cpp

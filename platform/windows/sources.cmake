@@ -5,6 +5,7 @@ set(PLATFORM_SOURCES
     windows/ConsoleControl.h
     windows/ConsoleDevice.h
     windows/ConsoleDevice.cpp
+    windows/FileSizeUnitsWindows.cpp
     windows/FileTreeWindows.cpp
     windows/InterruptionWindows.cpp
     windows/HiddenWindow.h

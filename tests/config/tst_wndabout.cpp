@@ -51,6 +51,36 @@ private slots:
                                         "cancelButton"}));
     }
 
+    // The release date, 5 July 2009, as each locale writes dates, always with the whole year.
+    void releaseDateInTheLocalesFormat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("American English") << "en_US"
+                                          << "07/05/2009";
+        QTest::newRow("no locale") << "C"
+                                   << "07/05/2009";
+        QTest::newRow("British English, day first") << "en_GB"
+                                                    << "05/07/2009";
+        QTest::newRow("German") << "de_DE"
+                                << "05.07.2009";
+        QTest::newRow("French") << "fr_FR"
+                                << "05/07/2009";
+        QTest::newRow("Spanish, two-digit year made whole") << "es_ES"
+                                                            << "5/7/2009";
+    }
+    void releaseDateInTheLocalesFormat()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        QCOMPARE(ReleaseDateText(QLocale(locale)), date);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        wndAbout dialog;
+        QLocale::setDefault(previous);
+        QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), date);
+    }
+
     // The three buttons stand in one row, apart, as wide as their texts need in this system's
     // font; "Close" ends where the row ends, below it.
     void buttonsHoldTheirTextsWhole()

@@ -106,7 +106,8 @@ wine reg delete "$all_users_key" /f >/dev/null
 check "installed silently" wine "$installer" /S
 for file in bin/brisklo.exe bin/brisklo-clean.exe bin/Qt6Core.dll bin/Qt6Gui.dll \
     bin/Qt6Widgets.dll bin/Qt6Network.dll bin/libstdc++-6.dll bin/platforms/qwindows.dll \
-    bin/styles/qwindowsvistastyle.dll Uninstall.exe; do
+    bin/styles/qwindowsvistastyle.dll bin/translations/qtbase_de.qm bin/translations/qtbase_fr.qm \
+    bin/translations/qtbase_es.qm Uninstall.exe; do
     check "installed $file" test -f "$install_dir/$file"
 done
 check "Start menu entry" test -f "$start_menu/Brisklo.lnk"

@@ -5,11 +5,13 @@
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
 #include "config/AppSettings.h"
+#include "config/Translations.h"
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
 #include "drives/wndRefreshDrive.h"
 #include "shell/LinkLabelFocus.h"
 #include "shell/wndBrisklo.h"
+#include "tests/common/ProgramWindows.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -23,37 +25,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
-
-// The windows by the names the tables use, each as a user meets it.
-std::unique_ptr<QWidget> makeWindow(const QString &name)
-{
-    const QList<CleanupTarget> targets = {
-        CleanupTarget(QDir::toNativeSeparators(QDir::tempPath()), QStringLiteral("Folder"))};
-    if (name == "wndBrisklo")
-        return std::make_unique<wndBrisklo>();
-    if (name == "wndOptions")
-        return std::make_unique<wndOptions>();
-    if (name == "wndRefreshDrive")
-        return std::make_unique<wndRefreshDrive>();
-    if (name == "wndAbout")
-        return std::make_unique<wndAbout>();
-    if (name == "wndProgress")
-        return std::make_unique<wndProgress>();
-    if (name == "wndResults") {
-        auto results = std::make_unique<wndResults>();
-        results->targets = targets;
-        return results;
-    }
-    if (name == "wndDetails")
-        return std::make_unique<wndDetails>(targets);
-    if (name == "wndPreview")
-        return std::make_unique<wndPreview>(targets);
-    if (name == "wndHistory")
-        return std::make_unique<wndHistory>();
-    return {};
-}
 
 // The tray menu is the window's one unnamed menu.
 QMenu *trayMenu(QWidget *window)
@@ -198,20 +172,35 @@ private slots:
         // Letters that two of the program's given texts share: kept, and pressing the letter
         // again moves on to the next item (keySequences).
         QTest::addColumn<QStringList>("keptClashes");
+        // English, the program's own texts, then each translation, which has no clash at all.
+        QTest::addColumn<QString>("language");
 
-        QTest::newRow("menu bar") << "wndBrisklo"
-                                  << "menuBar" << QStringList();
-        QTest::newRow("Brisklo menu")
-            << "wndBrisklo"
-            << "menuBrisklo" << QStringList{"C: &Custom Cleanup, &Close to tray"};
-        QTest::newRow("Help menu") << "wndBrisklo"
-                                   << "menu_Help" << QStringList();
-        QTest::newRow("tray menu")
-            << "wndBrisklo"
-            << "tray" << QStringList{"A: Cleanup &All USB Drives, &About", "O: &Open, &Options"};
-        for (const char *dialog : {"wndOptions", "wndRefreshDrive", "wndAbout", "wndProgress",
-                                   "wndResults", "wndDetails", "wndPreview", "wndHistory"})
-            QTest::newRow(dialog) << dialog << QString() << QStringList();
+        const QStringList languages = QStringList{QString()} + Translations::shippedLanguages();
+        for (const QString &language : languages) {
+            const bool english = language.isEmpty();
+            const auto row = [&language](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s%s", qPrintable(language), language.isEmpty() ? "" : ": ",
+                                     name);
+            };
+            row("menu bar") << "wndBrisklo"
+                            << "menuBar" << QStringList() << language;
+            row("Brisklo menu") << "wndBrisklo"
+                                << "menuBrisklo"
+                                << (english ? QStringList{"C: &Custom Cleanup, &Close to tray"}
+                                            : QStringList())
+                                << language;
+            row("Help menu") << "wndBrisklo"
+                             << "menu_Help" << QStringList() << language;
+            row("tray menu") << "wndBrisklo"
+                             << "tray"
+                             << (english ? QStringList{"A: Cleanup &All USB Drives, &About",
+                                                       "O: &Open, &Options"}
+                                         : QStringList())
+                             << language;
+            for (const char *dialog : {"wndOptions", "wndRefreshDrive", "wndAbout", "wndProgress",
+                                       "wndResults", "wndDetails", "wndPreview", "wndHistory"})
+                row(dialog) << dialog << QString() << QStringList() << language;
+        }
     }
 
     void altLettersAreUnique()
@@ -219,7 +208,11 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, part);
         QFETCH(QStringList, keptClashes);
-        const std::unique_ptr<QWidget> widget = makeWindow(window);
+        QFETCH(QString, language);
+        std::optional<Translations> translations;
+        if (!language.isEmpty())
+            translations.emplace(QLocale(language));
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
         QStringList texts;
         if (part == "menuBar") {
             for (const QAction *action : widget->findChild<QMenuBar *>()->actions())
@@ -264,7 +257,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        const std::unique_ptr<QWidget> widget = makeWindow(window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
         QVERIFY(showAndActivate(widget.get()));
         // Styles mark the focus once the keyboard has moved it.
         press("Tab Backtab");
@@ -369,7 +362,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QStringList, opened);
         const bool tray = window == "tray";
-        const std::unique_ptr<QWidget> widget = makeWindow(tray ? "wndBrisklo" : window);
+        const std::unique_ptr<QWidget> widget = MakeProgramWindow(tray ? "wndBrisklo" : window);
         QVERIFY(showAndActivate(widget.get()));
         if (tray) {
             QMenu *menu = trayMenu(widget.get());

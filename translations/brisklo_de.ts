@@ -1,0 +1,965 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>cannot read the stored rules in &apos;%1&apos;: %2</source>
+        <translation>die gespeicherten Regeln in „%1“ können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the store cannot be read</source>
+        <translation>der Speicher kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the rule list is cut off</source>
+        <translation>die Regelliste ist abgeschnitten</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupDetailsModel</name>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Not removed: %1</source>
+        <translation>Nicht entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Would be removed</source>
+        <translation>Würde entfernt</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more removed entries, not kept</source>
+        <translation>
+            <numerusform>… und %n weiterer entfernter Eintrag, nicht aufbewahrt</numerusform>
+            <numerusform>… und %n weitere entfernte Einträge, nicht aufbewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 Ordner</numerusform>
+            <numerusform>%1 Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>Nicht bereinigt: Die Bereinigung wurde vorher abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>Konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Refused: the folder that holds the whole system.</source>
+        <translation>Abgelehnt: Dieser Ordner enthält das ganze System.</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Würde %1 und %2 entfernen, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>%1 und %2 entfernt, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n Eintrag nicht entfernt oder nicht gelesen.</numerusform>
+            <numerusform>%n Einträge nicht entfernt oder nicht gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Freier Speicher vorher %1, nachher %2.</translation>
+    </message>
+    <message>
+        <source>Target path</source>
+        <translation>Zielpfad</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Datenträgerbezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupDetailsView</name>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>&amp;Als Text speichern…</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Als Text speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The details could not be saved in %1: %2</source>
+        <translation>Die Details konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>The drive or folder whose entries are listed</source>
+        <translation>Das Laufwerk oder der Ordner, dessen Einträge aufgelistet sind</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Write the details of every target to a text file</source>
+        <translation>Die Details aller Ziele in eine Textdatei schreiben</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup would remove, with its size</source>
+        <translation>Jeder Eintrag, den die Bereinigung entfernen würde, mit seiner Größe</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
+        <translation>Jeder Eintrag, den die Bereinigung entfernt hat, mit seiner Größe, und jeder, den sie nicht entfernen konnte, mit dem Grund</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupHistory</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupRules</name>
+    <message>
+        <source>an empty rule matches no name</source>
+        <translation>eine leere Regel passt auf keinen Namen</translation>
+    </message>
+    <message>
+        <source>a name never holds &quot;/&quot;; rules match names only</source>
+        <translation>ein Name enthält nie „/“; Regeln passen nur auf Namen</translation>
+    </message>
+    <message>
+        <source>not a valid pattern</source>
+        <translation>kein gültiges Muster</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupWalk</name>
+    <message>
+        <source>another file system is mounted there; it was left as it is</source>
+        <translation>dort ist ein anderes Dateisystem eingehängt; es blieb unverändert</translation>
+    </message>
+    <message>
+        <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
+        <translation>ein Ordner dieses Zweigs wurde während der Bereinigung verschoben; der Rest des Zweigs blieb unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>RuleMatcher</name>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClient</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %n second(s).</source>
+        <translation>
+            <numerusform>Keine vollständige Antwort innerhalb von %n Sekunde.</numerusform>
+            <numerusform>Keine vollständige Antwort innerhalb von %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB.</source>
+        <translation>Die Antwort des Servers ist größer als %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1 instead of the version file.</source>
+        <translation>Der Server antwortete mit dem HTTP-Status %1 statt mit der Versionsdatei.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>Die Antwort des Servers wurde nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>The update server could not be found. Is the computer connected to the Internet?</source>
+        <translation>Der Update-Server wurde nicht gefunden. Ist der Computer mit dem Internet verbunden?</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection. Please try again later.</source>
+        <translation>Der Update-Server hat die Verbindung abgelehnt. Bitte versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before it answered. Please try again later.</source>
+        <translation>Der Update-Server hat die Verbindung vor seiner Antwort geschlossen. Bitte versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The network is not available. Is the computer connected to the Internet?</source>
+        <translation>Das Netzwerk ist nicht verfügbar. Ist der Computer mit dem Internet verbunden?</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used for the update check.</source>
+        <translation>Der Proxyserver konnte für die Suche nach Updates nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>myCleanupThread</name>
+    <message>
+        <source>Initializing cleanup</source>
+        <translation>Bereinigung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Looking for what to remove in %1</source>
+        <translation>Suche in %1 nach zu entfernenden Objekten</translation>
+    </message>
+</context>
+<context>
+    <name>wndAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über Brisklo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:0px; margin-bottom:0px; margin-left:4px; margin-right:0px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/help.png&quot; /&gt;&lt;/p&gt;&lt;/td&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;About Brisklo&lt;/span&gt;&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:0px; margin-bottom:0px; margin-left:4px; margin-right:0px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/help.png&quot; /&gt;&lt;/p&gt;&lt;/td&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;Über Brisklo&lt;/span&gt;&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/USBDrive48.png&quot; width=&quot;48&quot; height=&quot;48&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/USBDrive48.png&quot; width=&quot;48&quot; height=&quot;48&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Veröffentlicht</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;We make it &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;free&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; in the hope you will like it so much you will try our &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;other software&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Wir stellen es &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;kostenlos&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; zur Verfügung, in der Hoffnung, dass es Ihnen so gut gefällt, dass Sie auch unsere &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;andere Software&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; ausprobieren.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <source>Send &amp;Feedback</source>
+        <translation>&amp;Feedback senden</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Brisklo logo</source>
+        <translation>Brisklo-Logo</translation>
+    </message>
+    <message>
+        <source>Open Brisklo&apos;s home page in the web browser</source>
+        <translation>Die Homepage von Brisklo im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Open the page for your feedback in the web browser</source>
+        <translation>Die Seite für Ihr Feedback im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Ask Brisklo&apos;s web site whether a newer version exists</source>
+        <translation>Auf der Website von Brisklo nachsehen, ob es eine neuere Version gibt</translation>
+    </message>
+    <message>
+        <source>The link opens Brisklo&apos;s home page in the web browser</source>
+        <translation>Der Link öffnet die Homepage von Brisklo im Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>wndBrisklo</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view Custom Cleanup</source>
+        <translation>&amp;Vorschau der Ordnerbereinigung</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>Ve&amp;rlauf</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cleanup all USB Drives connected?</source>
+        <translation>Möchten Sie wirklich alle angeschlossenen USB-Laufwerke bereinigen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>No USB Drives found to cleanup.</source>
+        <translation>Keine USB-Laufwerke zum Bereinigen gefunden.</translation>
+    </message>
+    <message>
+        <source>Select folder to cleanup</source>
+        <translation>Zu bereinigenden Ordner wählen</translation>
+    </message>
+    <message>
+        <source>The history of cleanups cannot be written (%1). Cleanups go on without it.</source>
+        <translation>Der Verlauf der Bereinigungen kann nicht geschrieben werden (%1). Bereinigungen laufen ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>The cleanup of %1 [%2] was not complete. %3</source>
+        <translation>Die Bereinigung von %1 [%2] war nicht vollständig. %3</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>wndBriskloClass</name>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>Cleanup USB Memory Drive Now</source>
+        <translation>USB-Speicherlaufwerk jetzt bereinigen</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from the drive</source>
+        <translation>Überflüssige Objekte vom Laufwerk entfernen</translation>
+    </message>
+    <message>
+        <source>Cleanup All USB Memory Drives Now</source>
+        <translation>Alle USB-Speicherlaufwerke jetzt bereinigen</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from all USB drives</source>
+        <translation>Überflüssige Objekte von allen USB-Laufwerken entfernen</translation>
+    </message>
+    <message>
+        <source>Custom Cleanup</source>
+        <translation>Ordner bereinigen</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from folder</source>
+        <translation>Überflüssige Objekte aus einem Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Brisklo</source>
+        <translation>&amp;Brisklo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Clenup &amp;USB Drive</source>
+        <translation>&amp;USB-Laufwerk bereinigen</translation>
+    </message>
+    <message>
+        <source>Cleanup &amp;All USB Drives</source>
+        <translation>&amp;Alle USB-Laufwerke bereinigen</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Cleanup</source>
+        <translation>&amp;Ordner bereinigen</translation>
+    </message>
+    <message>
+        <source>&amp;Shutdown</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Brisklo</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updates</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Close to tray</source>
+        <translation>Im &amp;Infobereich ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>wndDetails</name>
+    <message>
+        <source>Cleanup details</source>
+        <translation>Details der Bereinigung</translation>
+    </message>
+</context>
+<context>
+    <name>wndHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Clear &amp;history</source>
+        <translation>&amp;Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Clear the history of every cleanup?</source>
+        <translation>Den Verlauf aller Bereinigungen leeren?</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>, stopped before its end</source>
+        <translation>, vor dem Ende abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Bereinigungen</translation>
+    </message>
+    <message>
+        <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
+        <translation>Jede Bereinigung, die Brisklo ausgeführt hat, die neueste zuerst; darunter die Einträge der gewählten</translation>
+    </message>
+</context>
+<context>
+    <name>wndOptions</name>
+    <message>
+        <source>Brisklo Options</source>
+        <translation>Brisklo-Einstellungen</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/options.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Options&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/options.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Einstellungen&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Run at Windows startup</source>
+        <translation>Mit Windows starten</translation>
+    </message>
+    <message>
+        <source>Run &amp;hidden</source>
+        <translation>&amp;Versteckt starten</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically cleanup USB Drive when connected</source>
+        <translation>USB-Laufwerk beim Anschließen automatisch &amp;bereinigen</translation>
+    </message>
+    <message>
+        <source>S&amp;ilent auto-cleanup</source>
+        <translation>Automatische Bereinigung ohne An&amp;zeige</translation>
+    </message>
+    <message>
+        <source>Cleanup r&amp;ules</source>
+        <translation>Bereinigungs&amp;regeln</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>Än&amp;dern</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Run at log-on</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Regel:</translation>
+    </message>
+    <message>
+        <source>The rule &quot;%1&quot; can never match a name: %2.</source>
+        <translation>Die Regel „%1“ kann nie auf einen Namen passen: %2.</translation>
+    </message>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>The rule &quot;%1&quot; matches every name: a cleanup with it removes everything on the drive or in the folder.
+
+Use it anyway?</source>
+        <translation>Die Regel „%1“ passt auf jeden Namen: Eine Bereinigung mit ihr entfernt alles auf dem Laufwerk oder im Ordner.
+
+Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>The stored cleanup rules could not be read (%1), so a cleanup uses the default rules, which are shown here. Save stores the rules shown.</source>
+        <translation>Die gespeicherten Bereinigungsregeln konnten nicht gelesen werden (%1). Eine Bereinigung verwendet daher die hier gezeigten Standardregeln. „Speichern“ speichert die gezeigten Regeln.</translation>
+    </message>
+    <message>
+        <source>None of the stored cleanup rules can ever match a name, so a cleanup removes nothing. Modify them, or remove them all to use the default rules.</source>
+        <translation>Keine der gespeicherten Bereinigungsregeln kann je auf einen Namen passen, eine Bereinigung entfernt also nichts. Ändern Sie sie, oder entfernen Sie alle, um die Standardregeln zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Add Cleanup Rule</source>
+        <translation>Bereinigungsregel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify Cleanup Rule</source>
+        <translation>Bereinigungsregel ändern</translation>
+    </message>
+    <message>
+        <source>With no rules of its own, Brisklo cleans with its six default rules: %1. Saving the empty list brings them back.</source>
+        <translation>Ohne eigene Regeln bereinigt Brisklo mit seinen sechs Standardregeln: %1. Das Speichern der leeren Liste stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>&amp;Run at Windows startup</source>
+        <translation>&amp;Mit Windows starten</translation>
+    </message>
+    <message>
+        <source>Start Brisklo each time you log on</source>
+        <translation>Brisklo bei jeder Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Start with only the notification-area icon, without the main window</source>
+        <translation>Nur mit dem Symbol im Infobereich starten, ohne das Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Clean a connected drive without showing the progress or the report</source>
+        <translation>Ein angeschlossenes Laufwerk bereinigen, ohne Fortschritt oder Bericht anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Cleanup rules</source>
+        <translation>Bereinigungsregeln</translation>
+    </message>
+    <message>
+        <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
+        <translation>Die Namen der Dateien und Ordner, die eine Bereinigung entfernt; * steht für beliebige Zeichen, ? für eines</translation>
+    </message>
+    <message>
+        <source>Add a cleanup rule</source>
+        <translation>Eine Bereinigungsregel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change the selected cleanup rule</source>
+        <translation>Die gewählte Bereinigungsregel ändern</translation>
+    </message>
+    <message>
+        <source>Remove the selected cleanup rule</source>
+        <translation>Die gewählte Bereinigungsregel entfernen</translation>
+    </message>
+    <message>
+        <source>Store the options and the rules</source>
+        <translation>Die Einstellungen und die Regeln speichern</translation>
+    </message>
+    <message>
+        <source>Close without storing any change</source>
+        <translation>Schließen, ohne Änderungen zu speichern</translation>
+    </message>
+</context>
+<context>
+    <name>wndPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Nothing has been removed yet. This is what the cleanup would remove:</source>
+        <translation>Noch wurde nichts entfernt. Das würde die Bereinigung entfernen:</translation>
+    </message>
+    <message>
+        <source>Clean &amp;up now</source>
+        <translation>Jetzt &amp;bereinigen</translation>
+    </message>
+    <message>
+        <source>Remove the entries listed</source>
+        <translation>Die aufgelisteten Einträge entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>wndProgress</name>
+    <message>
+        <source>Refreshing USB Drive</source>
+        <translation>USB-Laufwerk wird bereinigt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup is in progress...&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Bereinigung läuft …&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to abort cleanup process?</source>
+        <translation>Möchten Sie die Bereinigung wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Cleanup progress</source>
+        <translation>Fortschritt der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Fills while the cleanup runs; full when it has ended</source>
+        <translation>Füllt sich, während die Bereinigung läuft; voll, wenn sie beendet ist</translation>
+    </message>
+    <message>
+        <source>Stop the cleanup, after a question</source>
+        <translation>Die Bereinigung nach einer Rückfrage abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>wndRefreshDrive</name>
+    <message>
+        <source>Refresf USB Drive</source>
+        <translation>USB-Laufwerk bereinigen</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 255, 255);</source>
+        <translation>background-color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup USB Memory Drive Now&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;USB-Speicherlaufwerk jetzt bereinigen&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Rescan device list&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Geräteliste neu einlesen&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Available USB Drives list</source>
+        <translation>Verfügbare &amp;USB-Laufwerke</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Select all&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Alle auswählen&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;#&apos;&gt;Deselect all&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;#&apos;&gt;Keine auswählen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;#&apos;&gt;Select all&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;#&apos;&gt;Alle auswählen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Available USB Drives</source>
+        <translation>Verfügbare USB-Laufwerke</translation>
+    </message>
+    <message>
+        <source>Check each drive to clean up</source>
+        <translation>Jedes zu bereinigende Laufwerk ankreuzen</translation>
+    </message>
+    <message>
+        <source>Check or uncheck every drive</source>
+        <translation>Alle Laufwerke ankreuzen oder keines</translation>
+    </message>
+    <message>
+        <source>Look for the connected drives again</source>
+        <translation>Erneut nach angeschlossenen Laufwerken suchen</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives</source>
+        <translation>Die angekreuzten Laufwerke bereinigen</translation>
+    </message>
+    <message>
+        <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
+        <translation>Zeigen, was eine Bereinigung der angekreuzten Laufwerke entfernen würde, bevor etwas entfernt wird</translation>
+    </message>
+</context>
+<context>
+    <name>wndRefreshResult</name>
+    <message>
+        <source>Drive refresh statistics</source>
+        <translation>Statistik der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img  src=&quot;:/wndBrisklo/Resources/USBDrive32.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup Results&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img  src=&quot;:/wndBrisklo/Resources/USBDrive32.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Ergebnis der Bereinigung&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Details…</source>
+        <translation>&amp;Details…</translation>
+    </message>
+</context>
+<context>
+    <name>wndResults</name>
+    <message>
+        <source>Target path</source>
+        <translation>Zielpfad</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Datenträgerbezeichnung</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Freier Speicher vor der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Freier Speicher nach der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Entfernte Dateien</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Entfernte Ordner</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>Nicht entfernt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cleanup report</source>
+        <translation>Bericht der Bereinigung</translation>
+    </message>
+    <message>
+        <source>The figures of each drive and folder cleaned, as text</source>
+        <translation>Die Zahlen jedes bereinigten Laufwerks und Ordners, als Text</translation>
+    </message>
+    <message>
+        <source>List every entry removed and every one that could not be</source>
+        <translation>Jeden entfernten Eintrag auflisten und jeden, der nicht entfernt werden konnte</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,45 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CleanupDetailsModel</name>
+    <message numerus="yes">
+        <source>… and %n more removed entries, not kept</source>
+        <translation>
+            <numerusform>… and %n more removed entry, not kept</numerusform>
+            <numerusform>… and %n more removed entries, not kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 folder</numerusform>
+            <numerusform>%1 folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n not removed or not read.</numerusform>
+            <numerusform>%n not removed or not read.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClient</name>
+    <message numerus="yes">
+        <source>No complete answer within %n second(s).</source>
+        <translation>
+            <numerusform>No complete answer within %n second.</numerusform>
+            <numerusform>No complete answer within %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,965 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>cannot read the stored rules in &apos;%1&apos;: %2</source>
+        <translation>no se pueden leer las reglas guardadas en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the store cannot be read</source>
+        <translation>no se puede leer la configuración guardada</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>the rule list is cut off</source>
+        <translation>la lista de reglas está incompleta</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupDetailsModel</name>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>No leído: %1</translation>
+    </message>
+    <message>
+        <source>Not removed: %1</source>
+        <translation>No eliminado: %1</translation>
+    </message>
+    <message>
+        <source>Would be removed</source>
+        <translation>Se eliminaría</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more removed entries, not kept</source>
+        <translation>
+            <numerusform>… y %n elemento eliminado más, no conservado</numerusform>
+            <numerusform>… y %n elementos eliminados más, no conservados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 carpeta</numerusform>
+            <numerusform>%1 carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>No limpiado: la limpieza se detuvo antes.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>No se pudo abrir: %1</translation>
+    </message>
+    <message>
+        <source>Refused: the folder that holds the whole system.</source>
+        <translation>Rechazado: esta carpeta contiene todo el sistema.</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Se eliminarían %1 y %2, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>Se eliminaron %1 y %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n elemento no eliminado o no leído.</numerusform>
+            <numerusform>%n elementos no eliminados o no leídos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Espacio libre: %1 antes, %2 después.</translation>
+    </message>
+    <message>
+        <source>Target path</source>
+        <translation>Ruta de destino</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Etiqueta del volumen</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupDetailsView</name>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>&amp;Guardar como texto…</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Guardar como texto</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The details could not be saved in %1: %2</source>
+        <translation>No se pudieron guardar los detalles en %1: %2</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>The drive or folder whose entries are listed</source>
+        <translation>La unidad o carpeta cuyos elementos se muestran</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Write the details of every target to a text file</source>
+        <translation>Escribir los detalles de cada destino en un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup would remove, with its size</source>
+        <translation>Cada elemento que eliminaría la limpieza, con su tamaño</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
+        <translation>Cada elemento que eliminó la limpieza, con su tamaño, y cada uno que no pudo eliminar, con el motivo</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupHistory</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupRules</name>
+    <message>
+        <source>an empty rule matches no name</source>
+        <translation>una regla vacía no coincide con ningún nombre</translation>
+    </message>
+    <message>
+        <source>a name never holds &quot;/&quot;; rules match names only</source>
+        <translation>un nombre nunca contiene «/»; las reglas solo se aplican a nombres</translation>
+    </message>
+    <message>
+        <source>not a valid pattern</source>
+        <translation>no es un patrón válido</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupWalk</name>
+    <message>
+        <source>another file system is mounted there; it was left as it is</source>
+        <translation>allí está montado otro sistema de archivos; se ha dejado como estaba</translation>
+    </message>
+    <message>
+        <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
+        <translation>una carpeta de esta rama se movió durante la limpieza; el resto de la rama se ha dejado como estaba</translation>
+    </message>
+</context>
+<context>
+    <name>RuleMatcher</name>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un byte que no es texto no puede ir entre corchetes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClient</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %n second(s).</source>
+        <translation>
+            <numerusform>Ninguna respuesta completa en %n segundo.</numerusform>
+            <numerusform>Ninguna respuesta completa en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB.</source>
+        <translation>La respuesta del servidor ocupa más de %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1 instead of the version file.</source>
+        <translation>El servidor respondió con el estado HTTP %1 en lugar del archivo de versión.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>No se entendió la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>The update server could not be found. Is the computer connected to the Internet?</source>
+        <translation>No se encontró el servidor de actualizaciones. ¿Está el equipo conectado a Internet?</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection. Please try again later.</source>
+        <translation>El servidor de actualizaciones rechazó la conexión. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before it answered. Please try again later.</source>
+        <translation>El servidor de actualizaciones cerró la conexión antes de responder. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The network is not available. Is the computer connected to the Internet?</source>
+        <translation>La red no está disponible. ¿Está el equipo conectado a Internet?</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used for the update check.</source>
+        <translation>No se pudo usar el servidor proxy para buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
+        <translation>La búsqueda de actualizaciones ha fallado.</translation>
+    </message>
+</context>
+<context>
+    <name>myCleanupThread</name>
+    <message>
+        <source>Initializing cleanup</source>
+        <translation>Preparando la limpieza</translation>
+    </message>
+    <message>
+        <source>Looking for what to remove in %1</source>
+        <translation>Buscando qué eliminar en %1</translation>
+    </message>
+</context>
+<context>
+    <name>wndAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Brisklo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:0px; margin-bottom:0px; margin-left:4px; margin-right:0px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/help.png&quot; /&gt;&lt;/p&gt;&lt;/td&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;About Brisklo&lt;/span&gt;&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:0px; margin-bottom:0px; margin-left:4px; margin-right:0px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/help.png&quot; /&gt;&lt;/p&gt;&lt;/td&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;Acerca de Brisklo&lt;/span&gt;&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/USBDrive48.png&quot; width=&quot;48&quot; height=&quot;48&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/USBDrive48.png&quot; width=&quot;48&quot; height=&quot;48&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Publicado</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;We make it &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;free&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; in the hope you will like it so much you will try our &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;other software&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Lo ofrecemos &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;gratis&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; con la esperanza de que le guste tanto que pruebe nuestros &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;otros programas&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>Página &amp;web</translation>
+    </message>
+    <message>
+        <source>Send &amp;Feedback</source>
+        <translation>Enviar &amp;comentarios</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates</source>
+        <translation>Buscar &amp;actualizaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Brisklo logo</source>
+        <translation>Logotipo de Brisklo</translation>
+    </message>
+    <message>
+        <source>Open Brisklo&apos;s home page in the web browser</source>
+        <translation>Abrir la página web de Brisklo en el navegador</translation>
+    </message>
+    <message>
+        <source>Open the page for your feedback in the web browser</source>
+        <translation>Abrir en el navegador la página para enviar sus comentarios</translation>
+    </message>
+    <message>
+        <source>Ask Brisklo&apos;s web site whether a newer version exists</source>
+        <translation>Preguntar al sitio web de Brisklo si existe una versión más reciente</translation>
+    </message>
+    <message>
+        <source>The link opens Brisklo&apos;s home page in the web browser</source>
+        <translation>El enlace abre la página web de Brisklo en el navegador</translation>
+    </message>
+</context>
+<context>
+    <name>wndBrisklo</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view Custom Cleanup</source>
+        <translation>&amp;Vista previa de la limpieza de una carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cleanup all USB Drives connected?</source>
+        <translation>¿Seguro que desea limpiar todas las unidades USB conectadas?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No USB Drives found to cleanup.</source>
+        <translation>No se encontró ninguna unidad USB que limpiar.</translation>
+    </message>
+    <message>
+        <source>Select folder to cleanup</source>
+        <translation>Seleccione la carpeta que desea limpiar</translation>
+    </message>
+    <message>
+        <source>The history of cleanups cannot be written (%1). Cleanups go on without it.</source>
+        <translation>No se puede escribir el historial de limpiezas (%1). Las limpiezas continúan sin él.</translation>
+    </message>
+    <message>
+        <source>The cleanup of %1 [%2] was not complete. %3</source>
+        <translation>La limpieza de %1 [%2] no se completó. %3</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>wndBriskloClass</name>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>Cleanup USB Memory Drive Now</source>
+        <translation>Limpiar una memoria USB ahora</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from the drive</source>
+        <translation>Eliminar los objetos innecesarios de la unidad</translation>
+    </message>
+    <message>
+        <source>Cleanup All USB Memory Drives Now</source>
+        <translation>Limpiar todas las memorias USB ahora</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from all USB drives</source>
+        <translation>Eliminar los objetos innecesarios de todas las unidades USB</translation>
+    </message>
+    <message>
+        <source>Custom Cleanup</source>
+        <translation>Limpiar una carpeta</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from folder</source>
+        <translation>Eliminar los objetos innecesarios de una carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Brisklo</source>
+        <translation>&amp;Brisklo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Clenup &amp;USB Drive</source>
+        <translation>Limpiar una unidad &amp;USB</translation>
+    </message>
+    <message>
+        <source>Cleanup &amp;All USB Drives</source>
+        <translation>Limpiar &amp;todas las unidades USB</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Cleanup</source>
+        <translation>Limpiar una &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Shutdown</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de Brisklo</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updates</source>
+        <translation>&amp;Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Close to tray</source>
+        <translation>&amp;Minimizar en el área de notificación</translation>
+    </message>
+</context>
+<context>
+    <name>wndDetails</name>
+    <message>
+        <source>Cleanup details</source>
+        <translation>Detalles de la limpieza</translation>
+    </message>
+</context>
+<context>
+    <name>wndHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Clear &amp;history</source>
+        <translation>&amp;Borrar el historial</translation>
+    </message>
+    <message>
+        <source>Clear the history of every cleanup?</source>
+        <translation>¿Borrar el historial de todas las limpiezas?</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>, stopped before its end</source>
+        <translation>, detenida antes de terminar</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Limpiezas</translation>
+    </message>
+    <message>
+        <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
+        <translation>Cada limpieza que realizó Brisklo, la más reciente primero; a continuación, los elementos de la elegida</translation>
+    </message>
+</context>
+<context>
+    <name>wndOptions</name>
+    <message>
+        <source>Brisklo Options</source>
+        <translation>Opciones de Brisklo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/options.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Options&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/options.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Opciones&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Run at Windows startup</source>
+        <translation>Iniciar con Windows</translation>
+    </message>
+    <message>
+        <source>Run &amp;hidden</source>
+        <translation>Iniciar &amp;oculto</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically cleanup USB Drive when connected</source>
+        <translation>Limpiar &amp;automáticamente una unidad USB al conectarla</translation>
+    </message>
+    <message>
+        <source>S&amp;ilent auto-cleanup</source>
+        <translation>Limpieza automática &amp;silenciosa</translation>
+    </message>
+    <message>
+        <source>Cleanup r&amp;ules</source>
+        <translation>&amp;Reglas de limpieza</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Run at log-on</source>
+        <translation>&amp;Iniciar con la sesión</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Regla:</translation>
+    </message>
+    <message>
+        <source>The rule &quot;%1&quot; can never match a name: %2.</source>
+        <translation>La regla «%1» nunca puede coincidir con un nombre: %2.</translation>
+    </message>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>The rule &quot;%1&quot; matches every name: a cleanup with it removes everything on the drive or in the folder.
+
+Use it anyway?</source>
+        <translation>La regla «%1» coincide con todos los nombres: una limpieza con ella elimina todo el contenido de la unidad o de la carpeta.
+
+¿Usarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The stored cleanup rules could not be read (%1), so a cleanup uses the default rules, which are shown here. Save stores the rules shown.</source>
+        <translation>No se pudieron leer las reglas de limpieza guardadas (%1), por lo que una limpieza usa las reglas predeterminadas que se muestran aquí. «Guardar» guarda las reglas mostradas.</translation>
+    </message>
+    <message>
+        <source>None of the stored cleanup rules can ever match a name, so a cleanup removes nothing. Modify them, or remove them all to use the default rules.</source>
+        <translation>Ninguna de las reglas de limpieza guardadas puede coincidir con un nombre, así que una limpieza no elimina nada. Modifíquelas, o elimínelas todas para usar las reglas predeterminadas.</translation>
+    </message>
+    <message>
+        <source>Add Cleanup Rule</source>
+        <translation>Añadir regla de limpieza</translation>
+    </message>
+    <message>
+        <source>Modify Cleanup Rule</source>
+        <translation>Modificar regla de limpieza</translation>
+    </message>
+    <message>
+        <source>With no rules of its own, Brisklo cleans with its six default rules: %1. Saving the empty list brings them back.</source>
+        <translation>Sin reglas propias, Brisklo limpia con sus seis reglas predeterminadas: %1. Guardar la lista vacía las restablece.</translation>
+    </message>
+    <message>
+        <source>&amp;Run at Windows startup</source>
+        <translation>Iniciar con &amp;Windows</translation>
+    </message>
+    <message>
+        <source>Start Brisklo each time you log on</source>
+        <translation>Iniciar Brisklo cada vez que inicie sesión</translation>
+    </message>
+    <message>
+        <source>Start with only the notification-area icon, without the main window</source>
+        <translation>Iniciar solo con el icono del área de notificación, sin la ventana principal</translation>
+    </message>
+    <message>
+        <source>Clean a connected drive without showing the progress or the report</source>
+        <translation>Limpiar una unidad conectada sin mostrar el progreso ni el informe</translation>
+    </message>
+    <message>
+        <source>Cleanup rules</source>
+        <translation>Reglas de limpieza</translation>
+    </message>
+    <message>
+        <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
+        <translation>Los nombres de los archivos y carpetas que elimina una limpieza; * representa cualquier número de caracteres, ? uno solo</translation>
+    </message>
+    <message>
+        <source>Add a cleanup rule</source>
+        <translation>Añadir una regla de limpieza</translation>
+    </message>
+    <message>
+        <source>Change the selected cleanup rule</source>
+        <translation>Modificar la regla de limpieza seleccionada</translation>
+    </message>
+    <message>
+        <source>Remove the selected cleanup rule</source>
+        <translation>Eliminar la regla de limpieza seleccionada</translation>
+    </message>
+    <message>
+        <source>Store the options and the rules</source>
+        <translation>Guardar las opciones y las reglas</translation>
+    </message>
+    <message>
+        <source>Close without storing any change</source>
+        <translation>Cerrar sin guardar ningún cambio</translation>
+    </message>
+</context>
+<context>
+    <name>wndPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Nothing has been removed yet. This is what the cleanup would remove:</source>
+        <translation>Todavía no se ha eliminado nada. Esto es lo que eliminaría la limpieza:</translation>
+    </message>
+    <message>
+        <source>Clean &amp;up now</source>
+        <translation>&amp;Limpiar ahora</translation>
+    </message>
+    <message>
+        <source>Remove the entries listed</source>
+        <translation>Eliminar los elementos mostrados</translation>
+    </message>
+</context>
+<context>
+    <name>wndProgress</name>
+    <message>
+        <source>Refreshing USB Drive</source>
+        <translation>Limpiando la unidad USB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup is in progress...&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Limpieza en curso…&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to abort cleanup process?</source>
+        <translation>¿Seguro que desea cancelar la limpieza?</translation>
+    </message>
+    <message>
+        <source>Cleanup progress</source>
+        <translation>Progreso de la limpieza</translation>
+    </message>
+    <message>
+        <source>Fills while the cleanup runs; full when it has ended</source>
+        <translation>Se llena mientras dura la limpieza; completa cuando ha terminado</translation>
+    </message>
+    <message>
+        <source>Stop the cleanup, after a question</source>
+        <translation>Detener la limpieza, tras una pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>wndRefreshDrive</name>
+    <message>
+        <source>Refresf USB Drive</source>
+        <translation>Limpiar una unidad USB</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 255, 255);</source>
+        <translation>background-color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup USB Memory Drive Now&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Limpiar una memoria USB ahora&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Rescan device list&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Volver a buscar dispositivos&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Available USB Drives list</source>
+        <translation>&amp;Unidades USB disponibles</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Select all&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Seleccionar todas&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;#&apos;&gt;Deselect all&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;#&apos;&gt;Deseleccionar todas&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;#&apos;&gt;Select all&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;#&apos;&gt;Seleccionar todas&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Available USB Drives</source>
+        <translation>Unidades USB disponibles</translation>
+    </message>
+    <message>
+        <source>Check each drive to clean up</source>
+        <translation>Marque cada unidad que desee limpiar</translation>
+    </message>
+    <message>
+        <source>Check or uncheck every drive</source>
+        <translation>Marcar o desmarcar todas las unidades</translation>
+    </message>
+    <message>
+        <source>Look for the connected drives again</source>
+        <translation>Volver a buscar las unidades conectadas</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives</source>
+        <translation>Limpiar las unidades marcadas</translation>
+    </message>
+    <message>
+        <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
+        <translation>Mostrar qué eliminaría una limpieza de las unidades marcadas, antes de eliminar nada</translation>
+    </message>
+</context>
+<context>
+    <name>wndRefreshResult</name>
+    <message>
+        <source>Drive refresh statistics</source>
+        <translation>Estadísticas de la limpieza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img  src=&quot;:/wndBrisklo/Resources/USBDrive32.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup Results&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img  src=&quot;:/wndBrisklo/Resources/USBDrive32.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Resultados de la limpieza&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Details…</source>
+        <translation>&amp;Detalles…</translation>
+    </message>
+</context>
+<context>
+    <name>wndResults</name>
+    <message>
+        <source>Target path</source>
+        <translation>Ruta de destino</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Etiqueta del volumen</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Espacio libre antes de la limpieza</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Espacio libre después de la limpieza</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Espacio liberado</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Carpetas eliminadas</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Espacio liberado en total</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>No eliminados: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cleanup report</source>
+        <translation>Informe de la limpieza</translation>
+    </message>
+    <message>
+        <source>The figures of each drive and folder cleaned, as text</source>
+        <translation>Las cifras de cada unidad y carpeta limpiadas, como texto</translation>
+    </message>
+    <message>
+        <source>List every entry removed and every one that could not be</source>
+        <translation>Mostrar cada elemento eliminado y cada uno que no se pudo eliminar</translation>
+    </message>
+</context>
+</TS>

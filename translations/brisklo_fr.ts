@@ -1,0 +1,965 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>cannot read the stored rules in &apos;%1&apos;: %2</source>
+        <translation>impossible de lire les règles enregistrées dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the store cannot be read</source>
+        <translation>l&apos;emplacement des réglages ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>the rule list is cut off</source>
+        <translation>la liste des règles est tronquée</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupDetailsModel</name>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Non lu : %1</translation>
+    </message>
+    <message>
+        <source>Not removed: %1</source>
+        <translation>Non supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Would be removed</source>
+        <translation>Serait supprimé</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more removed entries, not kept</source>
+        <translation>
+            <numerusform>… et %n autre élément supprimé, non conservé</numerusform>
+            <numerusform>… et %n autres éléments supprimés, non conservés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 dossier</numerusform>
+            <numerusform>%1 dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>Non nettoyé : le nettoyage a été arrêté avant.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>Ouverture impossible : %1</translation>
+    </message>
+    <message>
+        <source>Refused: the folder that holds the whole system.</source>
+        <translation>Refusé : ce dossier contient tout le système.</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Supprimerait %1 et %2, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>%1 et %2 supprimés, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n élément non supprimé ou non lu.</numerusform>
+            <numerusform>%n éléments non supprimés ou non lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Espace libre : %1 avant, %2 après.</translation>
+    </message>
+    <message>
+        <source>Target path</source>
+        <translation>Chemin de la cible</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Nom du volume</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupDetailsView</name>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>&amp;Enregistrer en texte…</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Enregistrer en texte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The details could not be saved in %1: %2</source>
+        <translation>Les détails n&apos;ont pas pu être enregistrés dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>The drive or folder whose entries are listed</source>
+        <translation>Le lecteur ou le dossier dont les éléments sont listés</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Write the details of every target to a text file</source>
+        <translation>Écrire les détails de chaque cible dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup would remove, with its size</source>
+        <translation>Chaque élément que le nettoyage supprimerait, avec sa taille</translation>
+    </message>
+    <message>
+        <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
+        <translation>Chaque élément supprimé par le nettoyage, avec sa taille, et chaque élément qu&apos;il n&apos;a pas pu supprimer, avec la raison</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupHistory</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupRules</name>
+    <message>
+        <source>an empty rule matches no name</source>
+        <translation>une règle vide ne correspond à aucun nom</translation>
+    </message>
+    <message>
+        <source>a name never holds &quot;/&quot;; rules match names only</source>
+        <translation>un nom ne contient jamais « / » ; les règles ne portent que sur des noms</translation>
+    </message>
+    <message>
+        <source>not a valid pattern</source>
+        <translation>ce n&apos;est pas un motif valide</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupWalk</name>
+    <message>
+        <source>another file system is mounted there; it was left as it is</source>
+        <translation>un autre système de fichiers y est monté ; il a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
+        <translation>un dossier de cette branche a été déplacé pendant le nettoyage ; le reste de la branche a été laissé tel quel</translation>
+    </message>
+</context>
+<context>
+    <name>RuleMatcher</name>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClient</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %n second(s).</source>
+        <translation>
+            <numerusform>Aucune réponse complète en %n seconde.</numerusform>
+            <numerusform>Aucune réponse complète en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB.</source>
+        <translation>La réponse du serveur dépasse %1 Kio.</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1 instead of the version file.</source>
+        <translation>Le serveur a répondu avec le statut HTTP %1 au lieu du fichier de version.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>La réponse du serveur n&apos;a pas été comprise.</translation>
+    </message>
+    <message>
+        <source>The update server could not be found. Is the computer connected to the Internet?</source>
+        <translation>Le serveur de mises à jour est introuvable. L&apos;ordinateur est-il connecté à Internet ?</translation>
+    </message>
+    <message>
+        <source>The update server refused the connection. Please try again later.</source>
+        <translation>Le serveur de mises à jour a refusé la connexion. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server closed the connection before it answered. Please try again later.</source>
+        <translation>Le serveur de mises à jour a fermé la connexion avant de répondre. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The network is not available. Is the computer connected to the Internet?</source>
+        <translation>Le réseau n&apos;est pas disponible. L&apos;ordinateur est-il connecté à Internet ?</translation>
+    </message>
+    <message>
+        <source>The proxy server could not be used for the update check.</source>
+        <translation>Le serveur mandataire n&apos;a pas pu être utilisé pour rechercher les mises à jour.</translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
+        <translation>La recherche de mises à jour a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>myCleanupThread</name>
+    <message>
+        <source>Initializing cleanup</source>
+        <translation>Préparation du nettoyage</translation>
+    </message>
+    <message>
+        <source>Looking for what to remove in %1</source>
+        <translation>Recherche des éléments à supprimer dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>wndAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos de Brisklo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:0px; margin-bottom:0px; margin-left:4px; margin-right:0px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/help.png&quot; /&gt;&lt;/p&gt;&lt;/td&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;About Brisklo&lt;/span&gt;&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table border=&quot;0&quot; style=&quot;margin-top:0px; margin-bottom:0px; margin-left:4px; margin-right:0px;&quot; cellspacing=&quot;2&quot; cellpadding=&quot;0&quot;&gt;
+&lt;tr&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/help.png&quot; /&gt;&lt;/p&gt;&lt;/td&gt;
+&lt;td style=&quot;vertical-align:middle;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;À propos de Brisklo&lt;/span&gt;&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/USBDrive48.png&quot; width=&quot;48&quot; height=&quot;48&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;img src=&quot;:/wndBrisklo/Resources/USBDrive48.png&quot; width=&quot;48&quot; height=&quot;48&quot; /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Publié le</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;We make it &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;free&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; in the hope you will like it so much you will try our &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;other software&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Nous le proposons &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;gratuitement&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; dans l&apos;espoir qu&apos;il vous plaise au point d&apos;essayer nos &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;autres logiciels&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>Site &amp;web</translation>
+    </message>
+    <message>
+        <source>Send &amp;Feedback</source>
+        <translation>Envoyer un &amp;avis</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates</source>
+        <translation>Rechercher des &amp;mises à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Brisklo logo</source>
+        <translation>Logo de Brisklo</translation>
+    </message>
+    <message>
+        <source>Open Brisklo&apos;s home page in the web browser</source>
+        <translation>Ouvrir le site de Brisklo dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Open the page for your feedback in the web browser</source>
+        <translation>Ouvrir la page pour donner votre avis dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Ask Brisklo&apos;s web site whether a newer version exists</source>
+        <translation>Demander au site de Brisklo si une version plus récente existe</translation>
+    </message>
+    <message>
+        <source>The link opens Brisklo&apos;s home page in the web browser</source>
+        <translation>Le lien ouvre le site de Brisklo dans le navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>wndBrisklo</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ou&amp;vrir</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view Custom Cleanup</source>
+        <translation>&amp;Aperçu du nettoyage d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cleanup all USB Drives connected?</source>
+        <translation>Voulez-vous vraiment nettoyer tous les lecteurs USB connectés ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No USB Drives found to cleanup.</source>
+        <translation>Aucun lecteur USB à nettoyer n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Select folder to cleanup</source>
+        <translation>Choisir le dossier à nettoyer</translation>
+    </message>
+    <message>
+        <source>The history of cleanups cannot be written (%1). Cleanups go on without it.</source>
+        <translation>L&apos;historique des nettoyages ne peut pas être écrit (%1). Les nettoyages continuent sans lui.</translation>
+    </message>
+    <message>
+        <source>The cleanup of %1 [%2] was not complete. %3</source>
+        <translation>Le nettoyage de %1 [%2] n&apos;est pas complet. %3</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>wndBriskloClass</name>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>Cleanup USB Memory Drive Now</source>
+        <translation>Nettoyer une clé USB maintenant</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from the drive</source>
+        <translation>Supprimer les éléments inutiles du lecteur</translation>
+    </message>
+    <message>
+        <source>Cleanup All USB Memory Drives Now</source>
+        <translation>Nettoyer toutes les clés USB maintenant</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from all USB drives</source>
+        <translation>Supprimer les éléments inutiles de tous les lecteurs USB</translation>
+    </message>
+    <message>
+        <source>Custom Cleanup</source>
+        <translation>Nettoyer un dossier</translation>
+    </message>
+    <message>
+        <source>Remove unnecessary objects from folder</source>
+        <translation>Supprimer les éléments inutiles d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Brisklo</source>
+        <translation>&amp;Brisklo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Clenup &amp;USB Drive</source>
+        <translation>Nettoyer un lecteur &amp;USB</translation>
+    </message>
+    <message>
+        <source>Cleanup &amp;All USB Drives</source>
+        <translation>Ne&amp;ttoyer tous les lecteurs USB</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Cleanup</source>
+        <translation>Nettoyer un &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Shutdown</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Aide en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos de Brisklo</translation>
+    </message>
+    <message>
+        <source>&amp;Check For Updates</source>
+        <translation>&amp;Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Close to tray</source>
+        <translation>&amp;Réduire dans la zone de notification</translation>
+    </message>
+</context>
+<context>
+    <name>wndDetails</name>
+    <message>
+        <source>Cleanup details</source>
+        <translation>Détails du nettoyage</translation>
+    </message>
+</context>
+<context>
+    <name>wndHistory</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Clear &amp;history</source>
+        <translation>Effacer l&apos;&amp;historique</translation>
+    </message>
+    <message>
+        <source>Clear the history of every cleanup?</source>
+        <translation>Effacer l&apos;historique de tous les nettoyages ?</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>, stopped before its end</source>
+        <translation>, arrêté avant la fin</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Nettoyages</translation>
+    </message>
+    <message>
+        <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
+        <translation>Chaque nettoyage effectué par Brisklo, le plus récent en premier ; les éléments de celui choisi suivent</translation>
+    </message>
+</context>
+<context>
+    <name>wndOptions</name>
+    <message>
+        <source>Brisklo Options</source>
+        <translation>Options de Brisklo</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/options.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Options&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/options.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Options&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Run at Windows startup</source>
+        <translation>Démarrer avec Windows</translation>
+    </message>
+    <message>
+        <source>Run &amp;hidden</source>
+        <translation>Démarrer &amp;masqué</translation>
+    </message>
+    <message>
+        <source>&amp;Automatically cleanup USB Drive when connected</source>
+        <translation>Nettoyer &amp;automatiquement un lecteur USB à sa connexion</translation>
+    </message>
+    <message>
+        <source>S&amp;ilent auto-cleanup</source>
+        <translation>Nettoyage automatique &amp;silencieux</translation>
+    </message>
+    <message>
+        <source>Cleanup r&amp;ules</source>
+        <translation>&amp;Règles de nettoyage</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>M&amp;odifier</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>Supprim&amp;er</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;Run at log-on</source>
+        <translation>&amp;Démarrer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation>Règle :</translation>
+    </message>
+    <message>
+        <source>The rule &quot;%1&quot; can never match a name: %2.</source>
+        <translation>La règle « %1 » ne peut correspondre à aucun nom : %2.</translation>
+    </message>
+    <message>
+        <source>Brisklo</source>
+        <translation>Brisklo</translation>
+    </message>
+    <message>
+        <source>The rule &quot;%1&quot; matches every name: a cleanup with it removes everything on the drive or in the folder.
+
+Use it anyway?</source>
+        <translation>La règle « %1 » correspond à tous les noms : un nettoyage avec elle supprime tout le contenu du lecteur ou du dossier.
+
+L&apos;utiliser quand même ?</translation>
+    </message>
+    <message>
+        <source>The stored cleanup rules could not be read (%1), so a cleanup uses the default rules, which are shown here. Save stores the rules shown.</source>
+        <translation>Les règles de nettoyage enregistrées n&apos;ont pas pu être lues (%1) ; un nettoyage utilise donc les règles par défaut, affichées ici. « Enregistrer » enregistre les règles affichées.</translation>
+    </message>
+    <message>
+        <source>None of the stored cleanup rules can ever match a name, so a cleanup removes nothing. Modify them, or remove them all to use the default rules.</source>
+        <translation>Aucune des règles de nettoyage enregistrées ne peut correspondre à un nom ; un nettoyage ne supprime donc rien. Modifiez-les, ou supprimez-les toutes pour utiliser les règles par défaut.</translation>
+    </message>
+    <message>
+        <source>Add Cleanup Rule</source>
+        <translation>Ajouter une règle de nettoyage</translation>
+    </message>
+    <message>
+        <source>Modify Cleanup Rule</source>
+        <translation>Modifier la règle de nettoyage</translation>
+    </message>
+    <message>
+        <source>With no rules of its own, Brisklo cleans with its six default rules: %1. Saving the empty list brings them back.</source>
+        <translation>Sans règles personnalisées, Brisklo nettoie avec ses six règles par défaut : %1. Enregistrer la liste vide les rétablit.</translation>
+    </message>
+    <message>
+        <source>&amp;Run at Windows startup</source>
+        <translation>Démarrer avec &amp;Windows</translation>
+    </message>
+    <message>
+        <source>Start Brisklo each time you log on</source>
+        <translation>Démarrer Brisklo à chaque ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start with only the notification-area icon, without the main window</source>
+        <translation>Démarrer avec la seule icône de la zone de notification, sans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Clean a connected drive without showing the progress or the report</source>
+        <translation>Nettoyer un lecteur connecté sans afficher la progression ni le rapport</translation>
+    </message>
+    <message>
+        <source>Cleanup rules</source>
+        <translation>Règles de nettoyage</translation>
+    </message>
+    <message>
+        <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
+        <translation>Les noms des fichiers et dossiers qu&apos;un nettoyage supprime ; * remplace n&apos;importe quels caractères, ? un seul</translation>
+    </message>
+    <message>
+        <source>Add a cleanup rule</source>
+        <translation>Ajouter une règle de nettoyage</translation>
+    </message>
+    <message>
+        <source>Change the selected cleanup rule</source>
+        <translation>Modifier la règle de nettoyage sélectionnée</translation>
+    </message>
+    <message>
+        <source>Remove the selected cleanup rule</source>
+        <translation>Supprimer la règle de nettoyage sélectionnée</translation>
+    </message>
+    <message>
+        <source>Store the options and the rules</source>
+        <translation>Enregistrer les options et les règles</translation>
+    </message>
+    <message>
+        <source>Close without storing any change</source>
+        <translation>Fermer sans enregistrer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>wndPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Nothing has been removed yet. This is what the cleanup would remove:</source>
+        <translation>Rien n&apos;a encore été supprimé. Voici ce que le nettoyage supprimerait :</translation>
+    </message>
+    <message>
+        <source>Clean &amp;up now</source>
+        <translation>&amp;Nettoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Remove the entries listed</source>
+        <translation>Supprimer les éléments listés</translation>
+    </message>
+</context>
+<context>
+    <name>wndProgress</name>
+    <message>
+        <source>Refreshing USB Drive</source>
+        <translation>Nettoyage du lecteur USB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup is in progress...&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Nettoyage en cours…&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to abort cleanup process?</source>
+        <translation>Voulez-vous vraiment interrompre le nettoyage ?</translation>
+    </message>
+    <message>
+        <source>Cleanup progress</source>
+        <translation>Progression du nettoyage</translation>
+    </message>
+    <message>
+        <source>Fills while the cleanup runs; full when it has ended</source>
+        <translation>Se remplit pendant le nettoyage ; pleine quand il est terminé</translation>
+    </message>
+    <message>
+        <source>Stop the cleanup, after a question</source>
+        <translation>Arrêter le nettoyage, après confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>wndRefreshDrive</name>
+    <message>
+        <source>Refresf USB Drive</source>
+        <translation>Nettoyer un lecteur USB</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 255, 255);</source>
+        <translation>background-color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup USB Memory Drive Now&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Nettoyer une clé USB maintenant&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Rescan device list&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Actualiser la liste des périphériques&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Available USB Drives list</source>
+        <translation>&amp;Lecteurs USB disponibles</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Select all&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;a href=&quot;/&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Tout sélectionner&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;#&apos;&gt;Deselect all&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;#&apos;&gt;Tout désélectionner&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;#&apos;&gt;Select all&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;#&apos;&gt;Tout sélectionner&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Available USB Drives</source>
+        <translation>Lecteurs USB disponibles</translation>
+    </message>
+    <message>
+        <source>Check each drive to clean up</source>
+        <translation>Cochez chaque lecteur à nettoyer</translation>
+    </message>
+    <message>
+        <source>Check or uncheck every drive</source>
+        <translation>Cocher ou décocher tous les lecteurs</translation>
+    </message>
+    <message>
+        <source>Look for the connected drives again</source>
+        <translation>Rechercher à nouveau les lecteurs connectés</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives</source>
+        <translation>Nettoyer les lecteurs cochés</translation>
+    </message>
+    <message>
+        <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
+        <translation>Montrer ce qu&apos;un nettoyage des lecteurs cochés supprimerait, avant toute suppression</translation>
+    </message>
+</context>
+<context>
+    <name>wndRefreshResult</name>
+    <message>
+        <source>Drive refresh statistics</source>
+        <translation>Statistiques du nettoyage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img  src=&quot;:/wndBrisklo/Resources/USBDrive32.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Cleanup Results&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;table&gt;
+&lt;tr&gt;
+&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img  src=&quot;:/wndBrisklo/Resources/USBDrive32.png&quot; /&gt;&lt;/td&gt;
+&lt;td valign=&quot;middle&quot;&gt;&lt;/span&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Résultats du nettoyage&lt;/span&gt;&lt;/td&gt;
+&lt;/tr&gt;
+&lt;/table&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Details…</source>
+        <translation>&amp;Détails…</translation>
+    </message>
+</context>
+<context>
+    <name>wndResults</name>
+    <message>
+        <source>Target path</source>
+        <translation>Chemin de la cible</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Nom du volume</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Espace libre avant le nettoyage</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Espace libre après le nettoyage</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Espace libéré</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Dossiers supprimés</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Espace libéré au total</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>Non supprimés : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cleanup report</source>
+        <translation>Rapport de nettoyage</translation>
+    </message>
+    <message>
+        <source>The figures of each drive and folder cleaned, as text</source>
+        <translation>Les chiffres de chaque lecteur et dossier nettoyé, sous forme de texte</translation>
+    </message>
+    <message>
+        <source>List every entry removed and every one that could not be</source>
+        <translation>Lister chaque élément supprimé et chaque élément qui n&apos;a pas pu l&apos;être</translation>
+    </message>
+</context>
+</TS>
