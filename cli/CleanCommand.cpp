@@ -66,7 +66,8 @@ int CleanCommand::run(const QStringList &arguments)
         listDrives();
     } else {
         std::optional<RuleMatcher> rules;
-        if (const int refused = usableRules(rules))
+        // The matcher is there whenever no rule was refused.
+        if (const int refused = usableRules(rules); refused != 0 || !rules)
             return refused;
         clean(std::move(*rules));
     }
@@ -119,7 +120,7 @@ void CleanCommand::flushOutput()
         outputFailure = device->errorString();
         stopRequested = true;
     }
-    std::fflush(stdout);
+    (void)std::fflush(stdout); // a failure sets the error flag that checkOutput() reads
     checkOutput();
 }
 
@@ -202,7 +203,8 @@ void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
 {
     if (options.nullSeparated) {
         out.flush();
-        std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout); // with its NUL
+        // With its NUL. A failed write sets the stream's error flag, which checkOutput() reads.
+        (void)std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout);
     } else if (options.list && options.json) {
         removedHere.append(PrintedPath::of(path));
     } else if (options.list) {

@@ -88,10 +88,6 @@
         <translation>Konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <source>Refused: the folder that holds the whole system.</source>
-        <translation>Abgelehnt: Dieser Ordner enthält das ganze System.</translation>
-    </message>
-    <message>
         <source>Would remove %1 and %2, %3.</source>
         <translation>Würde %1 und %2 entfernen, %3.</translation>
     </message>
@@ -121,6 +117,10 @@
     <message>
         <source>Volume label</source>
         <translation>Datenträgerbezeichnung</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +409,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
+        <translation>Brisklo bereinigt %1 nicht: Es ist ein Systemordner, der das Betriebssystem oder seine Programme enthält. Wählen Sie einen eigenen Ordner oder ein USB-Laufwerk.</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,6 @@
         <translation>No se pudo abrir: %1</translation>
     </message>
     <message>
-        <source>Refused: the folder that holds the whole system.</source>
-        <translation>Rechazado: esta carpeta contiene todo el sistema.</translation>
-    </message>
-    <message>
         <source>Would remove %1 and %2, %3.</source>
         <translation>Se eliminarían %1 y %2, %3.</translation>
     </message>
@@ -121,6 +117,10 @@
     <message>
         <source>Volume label</source>
         <translation>Etiqueta del volumen</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +409,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
+        <translation>Brisklo no limpia %1: es una carpeta del sistema, que contiene el sistema operativo o sus programas. Elija una carpeta propia o una unidad USB.</translation>
     </message>
 </context>
 <context>

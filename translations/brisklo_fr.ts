@@ -88,10 +88,6 @@
         <translation>Ouverture impossible : %1</translation>
     </message>
     <message>
-        <source>Refused: the folder that holds the whole system.</source>
-        <translation>Refusé : ce dossier contient tout le système.</translation>
-    </message>
-    <message>
         <source>Would remove %1 and %2, %3.</source>
         <translation>Supprimerait %1 et %2, %3.</translation>
     </message>
@@ -121,6 +117,10 @@
     <message>
         <source>Volume label</source>
         <translation>Nom du volume</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Refusé : un dossier système, qui contient le système d'exploitation ou ses programmes.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +409,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+    <message>
+        <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
+        <translation>Brisklo ne nettoie pas %1 : c'est un dossier système, qui contient le système d'exploitation ou ses programmes. Choisissez l'un de vos propres dossiers ou un lecteur USB.</translation>
     </message>
 </context>
 <context>

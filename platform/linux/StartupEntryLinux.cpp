@@ -40,12 +40,13 @@ QString firstExecArgument(const QString &exec)
     const bool quoted = exec.startsWith(QLatin1Char('"'));
     for (qsizetype i = quoted ? 1 : 0; i < exec.size(); ++i) {
         const QChar c = exec.at(i);
-        if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size())
+        // "\x" within quotes and "%%" anywhere stand for the character after them.
+        const bool escape = i + 1 < exec.size() && ((quoted && c == QLatin1Char('\\')) ||
+                                                    (c == QLatin1Char('%') && exec.at(i + 1) == c));
+        if (escape)
             argument += exec.at(++i);
         else if (quoted ? c == QLatin1Char('"') : c == QLatin1Char(' '))
             break;
-        else if (c == QLatin1Char('%') && i + 1 < exec.size() && exec.at(i + 1) == c)
-            argument += exec.at(++i);
         else
             argument += c;
     }

@@ -4,6 +4,7 @@
 
 void PrintFromWindowedProgram(const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fflush(stdout);
+    // Nowhere is left to tell a failure to.
+    (void)std::fputs(text.toUtf8().constData(), stdout);
+    (void)std::fflush(stdout);
 }
