@@ -923,7 +923,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Volume label</source>
-        <translation>Datenträgerbezeichnung</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Free space before cleanup</source>
