@@ -16,7 +16,7 @@ PACKAGES=(
     scdoc dpkg-dev file man-db lintian desktop-file-utils appstream
     # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    xvfb xauth trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
+    xvfb trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 cppcheck fonts-dejavu-core
     fonts-noto-core
 )

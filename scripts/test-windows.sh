@@ -17,7 +17,7 @@ PACKAGES=(
     cmake ninja-build ccache xz-utils qt6-base-dev qt6-base-dev-tools
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-    wine wine64 xvfb xauth fonts-dejavu-core nsis imagemagick
+    wine wine64 xvfb fonts-dejavu-core nsis imagemagick
 )
 
 phase() {
@@ -58,7 +58,7 @@ phase "tests under Wine"
 export WINEPREFIX=$BUILD_DIR/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
 cd "$BUILD_DIR"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+"$SOURCE_DIR/tests/shell/with-x-server.sh" bash -c '
     wineboot -i >/dev/null 2>&1
     status=0
     ctest --output-on-failure --timeout 600 "$@" || status=$?

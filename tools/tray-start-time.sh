@@ -1,6 +1,6 @@
 #!/bin/bash
 # Measures the time from starting Brisklo to its icon showing in a notification area.
-# Usage: xvfb-run -a tools/tray-start-time.sh [build/brisklo] [runs]
+# Usage: tests/shell/with-x-server.sh tools/tray-start-time.sh [build/brisklo] [runs]
 set -u
 program=${1:-build/brisklo} runs=${2:-5}
 home=$(mktemp -d)

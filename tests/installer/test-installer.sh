@@ -4,7 +4,7 @@
 # with a higher version) while Brisklo runs; an uninstall refused while Brisklo does not end;
 # then uninstalled while Brisklo shows its first Options dialog, leaving nothing but the
 # settings.
-#   test-installer.sh BUILD_DIR VERSION WORK_DIR     (under an X server: xvfb-run)
+#   test-installer.sh BUILD_DIR VERSION WORK_DIR     (under an X server: tests/shell/with-x-server.sh)
 set -euo pipefail
 build=$1 version=$2 work=$3
 installer=$build/brisklo-$version-win64.exe

@@ -112,6 +112,9 @@ class Program:
         self.application = wait_for("brisklo on the accessibility bus", self.find_application)
 
     def find_application(self):
+        status = self.process.poll()
+        if status is not None:
+            raise Failure(f"brisklo ended with {status} before it reached the accessibility bus")
         desktop = self.pyatspi.Registry.getDesktop(0)
         desktop.clear_cache()
         for application in desktop:

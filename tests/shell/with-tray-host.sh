@@ -1,4 +1,4 @@
 #!/bin/sh
 # Runs a test program inside a virtual X server that has a notification area (trayer).
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+exec "$(dirname "$0")/with-x-server.sh" \
     sh -c 'trayer --edge top --widthtype request --expand false & exec "$@"' sh "$@"
