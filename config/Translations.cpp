@@ -2,14 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace {
 
 // The program's translations are built into it as resources.
 const QString ProgramTranslations = QStringLiteral(":/i18n");
+// Named brisklo_LANGUAGE.qm.
+const QString ProgramFileStem = QStringLiteral("brisklo");
 // English needs no translation of its own, only the forms of its plurals.
-const QString EnglishPlurals = QStringLiteral("brisklo_en");
+const QString English = QStringLiteral("en");
 
 // Qt's translations: where this Qt keeps them, or beside the program where it is deployed
 // with its own copy of Qt.
@@ -33,9 +36,8 @@ Translations::Translations(const QLocale &locale)
         QCoreApplication::installTranslator(&qtTexts);
     // Without a translation into the user's language the texts stay English, with English
     // plural forms ("1 file", "2 files").
-    if (programTexts.load(locale, QStringLiteral("brisklo"), QStringLiteral("_"),
-                          ProgramTranslations) ||
-        programTexts.load(EnglishPlurals, ProgramTranslations))
+    if (programTexts.load(locale, ProgramFileStem, QStringLiteral("_"), ProgramTranslations) ||
+        programTexts.load(ProgramFileStem + '_' + English, ProgramTranslations))
         QCoreApplication::installTranslator(&programTexts);
 }
 
@@ -50,10 +52,11 @@ QStringList Translations::shippedLanguages()
 {
     QStringList languages;
     const QStringList files =
-        QDir(ProgramTranslations)
-            .entryList({QStringLiteral("brisklo_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        if (!file.startsWith(EnglishPlurals + '.'))
-            languages.append(file.mid(8, file.size() - 8 - 3));
+        QDir(ProgramTranslations).entryList({ProgramFileStem + "_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString language = QFileInfo(file).completeBaseName().section('_', 1);
+        if (language != English)
+            languages.append(language);
+    }
     return languages;
 }
