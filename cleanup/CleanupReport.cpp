@@ -1,5 +1,6 @@
 #include "cleanup/CleanupReport.h"
 
+#include "cleanup/CleanupDetailsModel.h"
 #include "cleanup/FormatSize.h"
 
 #include <QCoreApplication>
@@ -25,13 +26,14 @@ QString row(const char *label, const char *valueAttributes, const QString &value
 const char *const HeaderValue = "witdh=\"100%\"";
 const char *const FigureValue = "nowrap";
 
-// The row that tells what could not be removed, for a target with failures.
+// The row that tells why a target was not cleaned completely; none for one that was.
 QString failureRow(const CleanupTarget &target)
 {
-    if (target.failures.isEmpty())
+    const QString text = ProblemText(target);
+    if (text.isEmpty())
         return {};
-    return QLatin1String("<tr><td colspan=\"2\"><b>") +
-           NotRemovedText(target.failures).toHtmlEscaped() + QLatin1String("</b></td></tr>");
+    return QLatin1String("<tr><td colspan=\"2\"><b>") + text.toHtmlEscaped() +
+           QLatin1String("</b></td></tr>");
 }
 
 QString driveSection(const CleanupTarget &target)
@@ -107,4 +109,13 @@ QString NotRemovedText(const QList<CleanupProblem> &failures)
     return QCoreApplication::translate("wndResults", "Not removed: %1 (%2)")
         .arg(failures.size())
         .arg(failures.constFirst().reason);
+}
+
+QString ProblemText(const CleanupTarget &target)
+{
+    // Without this, a folder gone before the cleanup would read as a clean one.
+    if (target.outcome == CleanupTarget::Outcome::CouldNotOpen ||
+        target.outcome == CleanupTarget::Outcome::Protected)
+        return CleanupFiguresText(target);
+    return target.failures.isEmpty() ? QString() : NotRemovedText(target.failures);
 }

@@ -12,3 +12,7 @@ QString CleanupReportHtml(const QList<CleanupTarget> &targets);
 
 // "Not removed: N (the reason of the first)": what a report says of a target's failures.
 QString NotRemovedText(const QList<CleanupProblem> &failures);
+
+// What a report says of a target that was not cleaned completely: why it could not be cleaned
+// at all, or NotRemovedText of its failures; empty for a target cleaned completely.
+QString ProblemText(const CleanupTarget &target);

@@ -420,16 +420,17 @@ void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
         tellFailures(progress.targets.constFirst());
 }
 
-// A silent cleanup shows no report, so what it could not remove is told in a tray message.
+// A silent cleanup shows no report, so what it could not remove, or that it could not clean the
+// drive at all, is told in a tray message.
 void wndBrisklo::tellFailures(const CleanupTarget &target)
 {
-    if (target.failures.isEmpty())
+    const QString problem = ProblemText(target);
+    if (problem.isEmpty())
         return;
-    trayIcon->showMessage(
-        QStringLiteral("Brisklo"),
-        tr("The cleanup of %1 [%2] was not complete. %3")
-            .arg(target.targetPath, target.deviceInfo, NotRemovedText(target.failures)),
-        QSystemTrayIcon::Warning);
+    trayIcon->showMessage(QStringLiteral("Brisklo"),
+                          tr("The cleanup of %1 [%2] was not complete. %3")
+                              .arg(target.targetPath, target.deviceInfo, problem),
+                          QSystemTrayIcon::Warning);
 }
 
 void wndBrisklo::OnOptions()

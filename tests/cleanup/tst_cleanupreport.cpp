@@ -143,6 +143,33 @@ private slots:
         QVERIFY(!CleanupReportHtml({folder("/srv/f/")}).contains("Not removed"));
     }
 
+    // A target that could not be cleaned at all says why, in place of a clean report of
+    // nothing removed.
+    void uncleanedTargetSaysWhy_data()
+    {
+        QTest::addColumn<bool>("isDrive");
+        QTest::addColumn<CleanupTarget::Outcome>("outcome");
+        QTest::addColumn<QString>("line");
+        const QString gone = "Could not be opened: No such file or directory &lt;gone&gt;";
+        const QString refused =
+            "Refused: a system folder, which holds the operating system or its programs.";
+        QTest::newRow("drive gone") << true << CleanupTarget::Outcome::CouldNotOpen << gone;
+        QTest::newRow("folder gone") << false << CleanupTarget::Outcome::CouldNotOpen << gone;
+        QTest::newRow("system folder") << false << CleanupTarget::Outcome::Protected << refused;
+    }
+    void uncleanedTargetSaysWhy()
+    {
+        QFETCH(bool, isDrive);
+        QFETCH(CleanupTarget::Outcome, outcome);
+        QFETCH(QString, line);
+        CleanupTarget target = isDrive ? drive("/media/d/", "Dev", "") : folder("/srv/f/");
+        target.outcome = outcome;
+        target.openFailure = "No such file or directory <gone>";
+        QVERIFY2(CleanupReportHtml({target}).contains("<tr><td colspan=\"2\"><b>" + line +
+                                                      "</b></td></tr></table>"),
+                 qPrintable(CleanupReportHtml({target})));
+    }
+
     void countsAreUnsignedDecimal()
     {
         CleanupTarget target = folder("/srv/f/");
