@@ -1,23 +1,19 @@
 #include "cleanup/myCleanupThread.h"
 
+#include "cleanup/CleanupDetailsModel.h"
 #include "cleanup/CleanupHistory.h"
 #include "cleanup/wndProgress.h"
 #include "config/AppSettings.h"
 
 namespace {
 
-// Qt's "%ls" reads UTF-16 (QString::utf16()); the compiler's printf check expects wchar_t.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat"
 QString statusText(const CleanupTarget &target)
 {
     if (target.isDrive)
-        return QString::asprintf("Cleaning up %ls %ls [%ls]", target.targetPath.utf16(),
-                                 target.volumeLabel.utf16(), target.deviceInfo.utf16());
-    return QString::asprintf("Cleaning up %ls    [%ls]", target.targetPath.utf16(),
-                             target.deviceInfo.utf16());
+        return myCleanupThread::tr("Cleaning up %1 %2 [%3]")
+            .arg(target.targetPath, target.volumeLabel, target.deviceInfo);
+    return myCleanupThread::tr("Cleaning up %1    [%2]").arg(target.targetPath, DeviceText(target));
 }
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -11,6 +11,21 @@
 
 namespace {
 const QString InstalledVersion = QStringLiteral("1.0");
+
+// The answers are translated in the context of the window that asked, which lupdate cannot see
+// at run time: here are its texts in the context of each window that checks for updates.
+[[maybe_unused]] const char *const AnswerTexts[] = {
+    QT_TRANSLATE_NOOP("wndAbout", "Warning"),
+    QT_TRANSLATE_NOOP("wndAbout", "The server's answer was not understood."),
+    QT_TRANSLATE_NOOP("wndAbout", "New Version Check"),
+    QT_TRANSLATE_NOOP("wndAbout", "A new version is available for download: Brisklo v%1"),
+    QT_TRANSLATE_NOOP("wndAbout", "Installed version is the most current one"),
+    QT_TRANSLATE_NOOP("wndBrisklo", "Warning"),
+    QT_TRANSLATE_NOOP("wndBrisklo", "The server's answer was not understood."),
+    QT_TRANSLATE_NOOP("wndBrisklo", "New Version Check"),
+    QT_TRANSLATE_NOOP("wndBrisklo", "A new version is available for download: Brisklo v%1"),
+    QT_TRANSLATE_NOOP("wndBrisklo", "Installed version is the most current one"),
+};
 } // namespace
 
 std::optional<QString> VersionNamed(const QByteArray &body)
@@ -59,8 +74,9 @@ void ShowVersionAnswer(QWidget *owner, const UpdateClient &client, bool error)
     const QString title = QCoreApplication::translate(context, "New Version Check");
     if (IsNewer(*version))
         ShowBox(owner, QMessageBox::Warning, title,
-                QString::asprintf("A new version is available for download: Brisklo v%ls",
-                                  qUtf16Printable(*version)));
+                QCoreApplication::translate(context,
+                                            "A new version is available for download: Brisklo v%1")
+                    .arg(*version));
     else
         ShowBox(owner, QMessageBox::Information, title,
                 QCoreApplication::translate(context, "Installed version is the most current one"));

@@ -266,6 +266,14 @@
         <source>Looking for what to remove in %1</source>
         <translation>Suche in %1 nach zu entfernenden Objekten</translation>
     </message>
+    <message>
+        <source>Cleaning up %1 %2 [%3]</source>
+        <translation>Bereinigung von %1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Cleaning up %1    [%2]</source>
+        <translation>Bereinigung von %1    [%2]</translation>
+    </message>
 </context>
 <context>
     <name>wndAbout</name>
@@ -363,6 +371,26 @@ p, li { white-space: pre-wrap; }
         <source>The link opens Brisklo&apos;s home page in the web browser</source>
         <translation>Der Link öffnet die Homepage von Brisklo im Webbrowser</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>Die Antwort des Servers wurde nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>New Version Check</source>
+        <translation>Suche nach neuer Version</translation>
+    </message>
+    <message>
+        <source>A new version is available for download: Brisklo v%1</source>
+        <translation>Eine neue Version steht zum Herunterladen bereit: Brisklo v%1</translation>
+    </message>
+    <message>
+        <source>Installed version is the most current one</source>
+        <translation>Die installierte Version ist die neueste</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -413,6 +441,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
         <translation>Brisklo bereinigt %1 nicht: Es ist ein Systemordner, der das Betriebssystem oder seine Programme enthält. Wählen Sie einen eigenen Ordner oder ein USB-Laufwerk.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>Die Antwort des Servers wurde nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>New Version Check</source>
+        <translation>Suche nach neuer Version</translation>
+    </message>
+    <message>
+        <source>A new version is available for download: Brisklo v%1</source>
+        <translation>Eine neue Version steht zum Herunterladen bereit: Brisklo v%1</translation>
+    </message>
+    <message>
+        <source>Installed version is the most current one</source>
+        <translation>Die installierte Version ist die neueste</translation>
     </message>
 </context>
 <context>

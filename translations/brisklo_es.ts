@@ -266,6 +266,14 @@
         <source>Looking for what to remove in %1</source>
         <translation>Buscando qué eliminar en %1</translation>
     </message>
+    <message>
+        <source>Cleaning up %1 %2 [%3]</source>
+        <translation>Limpiando %1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Cleaning up %1    [%2]</source>
+        <translation>Limpiando %1    [%2]</translation>
+    </message>
 </context>
 <context>
     <name>wndAbout</name>
@@ -363,6 +371,26 @@ p, li { white-space: pre-wrap; }
         <source>The link opens Brisklo&apos;s home page in the web browser</source>
         <translation>El enlace abre la página web de Brisklo en el navegador</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>No se entendió la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>New Version Check</source>
+        <translation>Búsqueda de nueva versión</translation>
+    </message>
+    <message>
+        <source>A new version is available for download: Brisklo v%1</source>
+        <translation>Hay una nueva versión disponible para descargar: Brisklo v%1</translation>
+    </message>
+    <message>
+        <source>Installed version is the most current one</source>
+        <translation>La versión instalada es la más reciente</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -413,6 +441,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
         <translation>Brisklo no limpia %1: es una carpeta del sistema, que contiene el sistema operativo o sus programas. Elija una carpeta propia o una unidad USB.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>No se entendió la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>New Version Check</source>
+        <translation>Búsqueda de nueva versión</translation>
+    </message>
+    <message>
+        <source>A new version is available for download: Brisklo v%1</source>
+        <translation>Hay una nueva versión disponible para descargar: Brisklo v%1</translation>
+    </message>
+    <message>
+        <source>Installed version is the most current one</source>
+        <translation>La versión instalada es la más reciente</translation>
     </message>
 </context>
 <context>

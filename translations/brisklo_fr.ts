@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Refusé : un dossier système, qui contient le système d'exploitation ou ses programmes.</translation>
+        <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +266,14 @@
         <source>Looking for what to remove in %1</source>
         <translation>Recherche des éléments à supprimer dans %1</translation>
     </message>
+    <message>
+        <source>Cleaning up %1 %2 [%3]</source>
+        <translation>Nettoyage de %1 %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Cleaning up %1    [%2]</source>
+        <translation>Nettoyage de %1    [%2]</translation>
+    </message>
 </context>
 <context>
     <name>wndAbout</name>
@@ -363,6 +371,26 @@ p, li { white-space: pre-wrap; }
         <source>The link opens Brisklo&apos;s home page in the web browser</source>
         <translation>Le lien ouvre le site de Brisklo dans le navigateur web</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>La réponse du serveur n&apos;a pas été comprise.</translation>
+    </message>
+    <message>
+        <source>New Version Check</source>
+        <translation>Recherche de nouvelle version</translation>
+    </message>
+    <message>
+        <source>A new version is available for download: Brisklo v%1</source>
+        <translation>Une nouvelle version est disponible au téléchargement : Brisklo v%1</translation>
+    </message>
+    <message>
+        <source>Installed version is the most current one</source>
+        <translation>La version installée est la plus récente</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -412,7 +440,23 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
-        <translation>Brisklo ne nettoie pas %1 : c'est un dossier système, qui contient le système d'exploitation ou ses programmes. Choisissez l'un de vos propres dossiers ou un lecteur USB.</translation>
+        <translation>Brisklo ne nettoie pas %1 : c&apos;est un dossier système, qui contient le système d&apos;exploitation ou ses programmes. Choisissez l&apos;un de vos propres dossiers ou un lecteur USB.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <translation>La réponse du serveur n&apos;a pas été comprise.</translation>
+    </message>
+    <message>
+        <source>New Version Check</source>
+        <translation>Recherche de nouvelle version</translation>
+    </message>
+    <message>
+        <source>A new version is available for download: Brisklo v%1</source>
+        <translation>Une nouvelle version est disponible au téléchargement : Brisklo v%1</translation>
+    </message>
+    <message>
+        <source>Installed version is the most current one</source>
+        <translation>La version installée est la plus récente</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "cleanup/CleanupHistory.h"
 #include "cleanup/RemovedEntries.h"
 #include "cleanup/wndProgress.h"
+#include "config/Translations.h"
 #include "platform/FileTree.h"
 #include "platform/Volume.h"
 #include "tests/common/LoopVolume.h"
@@ -153,6 +154,17 @@ private slots:
         QCOMPARE(wholeStatus(dialog), "Cleaning up " + path("<b>bold</b>") + "/    [Folder]");
         QCOMPARE(statusLabel(dialog)->textFormat(), Qt::PlainText);
         QCOMPARE(dialog.findChild<QProgressBar *>("progressBar")->value(), 100);
+    }
+
+    // The status names the target in the user's language, a folder as a folder.
+    void statusInTheUsersLanguage()
+    {
+        writeFile(path("stick/.DS_Store"), 1);
+        const Translations german(QLocale(QLocale::German, QLocale::Germany));
+        wndProgress dialog;
+        dialog.targets = {CleanupTarget(path("stick"), "Folder")};
+        QCOMPARE(dialog.StartCleanup(false), int(QDialog::Accepted));
+        QCOMPARE(wholeStatus(dialog), "Bereinigung von " + path("stick") + "/    [Ordner]");
     }
 
     void emptyTargetListFinishes()

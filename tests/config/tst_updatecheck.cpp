@@ -1,4 +1,5 @@
 #include "config/AppSettings.h"
+#include "config/Translations.h"
 #include "config/UpdateClient.h"
 #include "config/wndAbout.h"
 #include "tests/common/HttpTestServer.h"
@@ -183,6 +184,27 @@ private slots:
         QCOMPARE(catcher.boxes.size(), 1);
     }
 
+    // Every answer in the user's language, the new version's among them.
+    void answersInTheUsersLanguage()
+    {
+        const Translations german(QLocale(QLocale::German, QLocale::Germany));
+        MessageBoxCatcher catcher;
+        wndAbout dialog;
+        const QByteArray responses[] = {Ok("1.0"), Ok("2.0"), Ok("junk")};
+        for (qsizetype answered = 0; answered < 3; ++answered) {
+            server->answerWith(responses[answered]);
+            clickCheck(dialog);
+            QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), answered + 1, AnswerWithin);
+        }
+        QCOMPARE(catcher.boxes.at(0).title, "Suche nach neuer Version");
+        QCOMPARE(catcher.boxes.at(0).text, "Die installierte Version ist die neueste");
+        QCOMPARE(catcher.boxes.at(1).title, "Suche nach neuer Version");
+        QCOMPARE(catcher.boxes.at(1).text,
+                 "Eine neue Version steht zum Herunterladen bereit: Brisklo v2.0");
+        QCOMPARE(catcher.boxes.at(2).title, "Warnung");
+        QCOMPARE(catcher.boxes.at(2).text, "Die Antwort des Servers wurde nicht verstanden.");
+    }
+
     void titlesAndCurrentTextUseTheOwnersTranslation()
     {
         const TestTranslator translator("wndAbout", TestTranslator::mark);
@@ -198,7 +220,7 @@ private slots:
         QCOMPARE(catcher.boxes.at(0).title, "[New Version Check]");
         QCOMPARE(catcher.boxes.at(0).text, TestTranslator::mark(Current));
         QCOMPARE(catcher.boxes.at(1).title, "[New Version Check]");
-        QCOMPARE(catcher.boxes.at(1).text, NewVersion + "2.0");
+        QCOMPARE(catcher.boxes.at(1).text, TestTranslator::mark(NewVersion + "2.0"));
         QCOMPARE(catcher.boxes.at(2).title, "[Warning]");
     }
 
