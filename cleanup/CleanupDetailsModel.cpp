@@ -30,6 +30,14 @@ QString removedPathText(const QByteArray &relativePath, bool isFolder, char sepa
     return text;
 }
 
+// A tool tip takes markup: a path or a reason holding "<b>" is shown as it is, on one line.
+QVariant toolTipText(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
 // The form of a counted word follows the count; past what the translation's plural rules take,
 // the number itself is still shown whole.
 int pluralCount(qint64 count)
@@ -69,8 +77,10 @@ QVariant CleanupDetailsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+    if (role == Qt::DisplayRole)
         return cellText(index.row(), index.column());
+    if (role == Qt::ToolTipRole)
+        return toolTipText(cellText(index.row(), index.column()));
     if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};

@@ -5,20 +5,27 @@
 #include "cleanup/FormatSize.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
     : QDialog(parent)
     , history(history)
     , recordList(new QListWidget(this))
     , view(new CleanupDetailsView(this))
+    , watcher(new QFileSystemWatcher(this))
+    , reload(new QTimer(this))
 {
     setObjectName(QStringLiteral("wndHistory"));
     setWindowTitle(tr("History"));
@@ -48,13 +55,34 @@ wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
+
+    // The file grows in place, and is replaced or removed when trimmed or cleared: both the
+    // file and its folder are watched.
+    reload->setSingleShot(true);
+    connect(reload, &QTimer::timeout, this, &wndHistory::load);
+    connect(watcher, &QFileSystemWatcher::fileChanged, reload, qOverload<>(&QTimer::start));
+    connect(watcher, &QFileSystemWatcher::directoryChanged, reload, qOverload<>(&QTimer::start));
     load();
+}
+
+void wndHistory::watchFile()
+{
+    const QFileInfo file(history.filePath());
+    if (!watcher->directories().contains(file.absolutePath()) && file.dir().exists())
+        watcher->addPath(file.absolutePath());
+    if (!watcher->files().contains(file.filePath()) && file.exists())
+        watcher->addPath(file.filePath());
 }
 
 void wndHistory::load()
 {
+    watchFile();
+    const int chosenRow = recordList->currentRow();
+    const QDateTime chosen =
+        chosenRow >= 0 && chosenRow < records.size() ? records.at(chosenRow).started : QDateTime();
     records = history.read();
     std::reverse(records.begin(), records.end());
+    const QSignalBlocker blocker(recordList);
     recordList->clear();
     for (const CleanupRecord &record : std::as_const(records)) {
         auto *item = new QListWidgetItem(HistoryListText(record), recordList);
@@ -62,10 +90,15 @@ void wndHistory::load()
         item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
     }
     clearButton->setEnabled(!records.isEmpty());
-    if (records.isEmpty())
-        OnRecordChosen(-1);
-    else
-        recordList->setCurrentRow(0);
+    const auto stillThere =
+        std::find_if(records.cbegin(), records.cend(), [&chosen](const CleanupRecord &record) {
+            return chosen.isValid() && record.started == chosen;
+        });
+    const int row = records.isEmpty()              ? -1
+                    : stillThere == records.cend() ? 0
+                                                   : int(stillThere - records.cbegin());
+    recordList->setCurrentRow(row);
+    OnRecordChosen(row);
 }
 
 void wndHistory::OnRecordChosen(int row)
@@ -92,6 +125,20 @@ void wndHistory::OnClearHistory()
     load();
 }
 
+namespace {
+
+// A sum past what a figure holds stays at its largest, as a cleanup's own figures do: a record
+// read back from the file may hold any figures.
+qint64 saturatingSum(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (!qAddOverflow(a, b, &sum))
+        return sum;
+    return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+} // namespace
+
 QString HistoryListText(const CleanupRecord &record)
 {
     QStringList places;
@@ -101,9 +148,9 @@ QString HistoryListText(const CleanupRecord &record)
         if (!target.volumeLabel.isEmpty())
             place += QLatin1Char(' ') + target.volumeLabel;
         places.append(place + QStringLiteral(" [%1]").arg(DeviceText(target)));
-        files += target.filesRemoved;
-        folders += target.foldersRemoved;
-        freed += target.spaceFreed;
+        files = saturatingSum(files, target.filesRemoved);
+        folders = saturatingSum(folders, target.foldersRemoved);
+        freed = saturatingSum(freed, target.spaceFreed);
     }
     QString text = QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat) +
                    QStringLiteral("   ") +

@@ -1,3 +1,4 @@
+#include "cleanup/FormatSize.h"
 #include "cleanup/RemovedEntries.h"
 #include "cleanup/wndHistory.h"
 #include "tests/common/ModalDialogs.h"
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTreeView>
 #include <QtTest>
@@ -36,6 +38,12 @@ QString cellText(QWidget *view, int row, int column)
     QAccessibleTableInterface *table = accessible ? accessible->tableInterface() : nullptr;
     QAccessibleInterface *cell = table ? table->cellAt(row, column) : nullptr;
     return cell ? cell->text(QAccessible::Name) : QString();
+}
+
+// What a tool tip shows of its text: markup when the text looks like markup.
+QString shownToolTip(const QString &tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 } // namespace
@@ -71,6 +79,45 @@ private slots:
         QCOMPARE(entries->model()->rowCount(), 1);
     }
 
+    // A cleanup that ends while the window is open (a drive cleaned on arrival) joins the
+    // list, and the cleanup the user chose stays chosen; a history cleared elsewhere empties it.
+    void followsTheHistoryWhileOpen()
+    {
+        QVERIFY(CleanupHistory().append(record(1, 1)));
+        wndHistory window;
+        const auto *list = window.findChild<QListWidget *>("recordList");
+        const auto *entries = window.findChild<QTreeView *>("entries");
+        QCOMPARE(list->count(), 1);
+        QVERIFY(CleanupHistory().append(record(2, 2)));
+        QTRY_COMPARE(list->count(), 2);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(entries->model()->rowCount(), 1);
+        QVERIFY(CleanupHistory().clear());
+        QTRY_COMPARE(list->count(), 0);
+        QCOMPARE(entries->model(), nullptr);
+        QVERIFY(CleanupHistory().append(record(3, 3)));
+        QTRY_COMPARE(list->count(), 1);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(entries->model()->rowCount(), 3);
+    }
+
+    // Figures as large as a record may hold add up to the largest, never to a negative.
+    void hugeFiguresNeverWrap()
+    {
+        CleanupRecord huge = record(1, 0);
+        huge.targets.append(huge.targets.first());
+        for (CleanupTarget &target : huge.targets) {
+            target.filesRemoved = std::numeric_limits<qint64>::max();
+            target.foldersRemoved = std::numeric_limits<qint64>::max();
+            target.spaceFreed = std::numeric_limits<qint64>::max();
+        }
+        const QString text = HistoryListText(huge);
+        QVERIFY2(text.contains(DisplaySize(std::numeric_limits<qint64>::max())), qPrintable(text));
+        QVERIFY2(text.contains(QString::number(std::numeric_limits<qint64>::max()) + " files"),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(" -"), qPrintable(text));
+    }
+
     // A screen reader reads each cleanup in the list, and each entry in the cells of the table.
     void readsAsText()
     {
@@ -85,6 +132,31 @@ private slots:
         QCOMPARE(cellText(entries, 0, 0), "._0");
         for (int column = 1; column < model->columnCount(); ++column)
             QCOMPARE(cellText(entries, 0, column), model->index(0, column).data().toString());
+    }
+
+    // Names and the system's reasons in the entries' tool tips are shown as they are, never
+    // read as markup.
+    void toolTipsShowEntriesAsTyped()
+    {
+        CleanupRecord marked = record(1, 0);
+        CleanupTarget &target = marked.targets.first();
+        const QByteArray prefix = target.walkPrefix();
+        target.failures = {{prefix + "<b>locked</b>", "<i>Permission</i> denied", false}};
+        auto entries = std::make_shared<RemovedEntries>(QDir::separator().toLatin1());
+        entries->append(QByteArray("._<img src=x>&amp;"), RemovedKind::File, 1);
+        target.removedEntries = entries;
+        QVERIFY(CleanupHistory().append(marked));
+        wndHistory window;
+        const QAbstractItemModel *model = window.findChild<QTreeView *>("entries")->model();
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(1, 0).data().toString(), "._<img src=x>&amp;");
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()),
+                         cell.data().toString());
+            }
+        }
     }
 
     void clearHistoryAsksThenEmptiesIt()
