@@ -48,6 +48,13 @@ CleanupTarget holidayStick()
     return stick;
 }
 
+// A temporary folder that lasts as long as its parent.
+class KeptFolder : public QObject
+{
+public:
+    QTemporaryDir folder;
+};
+
 } // namespace
 
 std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
@@ -98,8 +105,9 @@ std::unique_ptr<QWidget> previewOfADrive(QWidget *parent)
 
 std::unique_ptr<QWidget> historyOfThreeCleanups(QWidget *parent)
 {
-    QTemporaryDir folder;
-    const CleanupHistory history(folder.filePath(QStringLiteral("history.jsonl")));
+    // The window follows its file: the file's folder goes with the window.
+    auto *kept = new KeptFolder;
+    const CleanupHistory history(kept->folder.filePath(QStringLiteral("history.jsonl")));
     const QDateTime morning(QDate(2026, 12, 14), QTime(9, 12), Qt::LocalTime);
     CleanupTarget photos =
         CleanupTarget::recorded("/home/ann/Photos/", QStringLiteral("Folder"), false);
@@ -111,6 +119,7 @@ std::unique_ptr<QWidget> historyOfThreeCleanups(QWidget *parent)
     history.append({morning, morning.addSecs(2), true, {photos}});
     history.append({morning.addDays(1), morning.addDays(1).addSecs(9), false, {stopped}});
     history.append({morning.addDays(2), morning.addDays(2).addSecs(4), true, {holidayStick()}});
-    // The window reads the file when it is made; the file may go afterwards.
-    return std::make_unique<wndHistory>(parent, history);
+    auto window = std::make_unique<wndHistory>(parent, history);
+    kept->setParent(window.get());
+    return window;
 }
