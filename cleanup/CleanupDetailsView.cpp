@@ -8,12 +8,32 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace {
+
+// The view and its header each make a selection model for every model they are given and keep
+// the old ones: a window that shows one list after another would pile them up.
+void dropUnusedSelectionModels(QTreeView *view)
+{
+    const QAbstractItemView *const owners[] = {view, view->header()};
+    for (const QAbstractItemView *owner : owners) {
+        for (QItemSelectionModel *selection :
+             owner->findChildren<QItemSelectionModel *>(Qt::FindDirectChildrenOnly)) {
+            if (selection != view->selectionModel() &&
+                selection != view->header()->selectionModel())
+                delete selection;
+        }
+    }
+}
+
+} // namespace
 
 CleanupDetailsView::CleanupDetailsView(QWidget *parent)
     : QWidget(parent)
@@ -85,6 +105,7 @@ void CleanupDetailsView::OnTargetChosen(int index)
         figures->clear();
     }
     entries->setModel(model.get());
+    dropUnusedSelectionModels(entries);
     if (model) {
         QHeaderView *header = entries->header();
         header->setStretchLastSection(false);

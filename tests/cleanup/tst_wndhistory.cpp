@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +100,20 @@ private slots:
         QTRY_COMPARE(list->count(), 1);
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(entries->model()->rowCount(), 3);
+    }
+
+    // Going from cleanup to cleanup keeps no more than the shown cleanup's list.
+    void choosingCleanupsKeepsNothingBehind()
+    {
+        for (int minute = 1; minute <= 2; ++minute)
+            QVERIFY(CleanupHistory().append(record(minute, minute)));
+        wndHistory window;
+        auto *list = window.findChild<QListWidget *>("recordList");
+        const auto *entries = window.findChild<QTreeView *>("entries");
+        for (int choice = 0; choice < 100; ++choice)
+            list->setCurrentRow(choice % 2);
+        QCOMPARE(entries->findChildren<QItemSelectionModel *>().size(), 1);
+        QCOMPARE(entries->selectionModel()->model(), entries->model());
     }
 
     // Figures as large as a record may hold add up to the largest, never to a negative.
