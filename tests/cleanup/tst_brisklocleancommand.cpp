@@ -13,7 +13,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <limits>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +71,67 @@ void makeLockedFolder(const QString &path)
     QVERIFY(QDir().mkpath(path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
+
+// Holds the first process that opens a folder until release(), through a permission event of
+// fanotify (root only); closing it lets every held opening go on.
+class FanotifyGate
+{
+public:
+    explicit FanotifyGate(const QString &folder)
+        : fd(::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY))
+    {
+        if (fd >= 0 && ::fanotify_mark(fd, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD,
+                                       QFile::encodeName(folder).constData()) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~FanotifyGate()
+    {
+        release();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FanotifyGate(const FanotifyGate &) = delete;
+    FanotifyGate &operator=(const FanotifyGate &) = delete;
+
+    bool isSet() const { return fd >= 0; }
+
+    // Waits until the process opens the folder and holds it there; others go on.
+    bool holdOpening(pid_t process)
+    {
+        pollfd ready{fd, POLLIN, 0};
+        while (::poll(&ready, 1, 60000) == 1) {
+            fanotify_event_metadata event;
+            if (::read(fd, &event, sizeof event) != ssize_t(sizeof event))
+                return false;
+            if (event.pid == process) {
+                held = event.fd;
+                return true;
+            }
+            answer(event.fd);
+        }
+        return false;
+    }
+
+    void release()
+    {
+        if (held >= 0)
+            answer(held);
+        held = -1;
+    }
+
+private:
+    void answer(int eventFd) const
+    {
+        const fanotify_response allow{eventFd, FAN_ALLOW};
+        (void)::write(fd, &allow, sizeof allow);
+        ::close(eventFd);
+    }
+
+    int fd;
+    int held = -1;
+};
 
 } // namespace
 
@@ -840,6 +904,40 @@ private slots:
         const qsizetype left = QDir(big).entryList(QDir::Files | QDir::Hidden).size();
         QVERIFY(left > 0);
         QCOMPARE(left + listed, count);
+    }
+
+    // Stopped before its last PATH, --json --list still holds an object for every PATH; one
+    // the cleanup did not reach has nothing removed. The cleaner is held at its first folder
+    // (a permission event of fanotify) until the signal is sent, whatever the machine's load.
+    void interruptedJsonListHasAnObjectForEveryPath()
+    {
+        QStringList notReached;
+        for (const char *name : {"later1", "later2", "later3"}) {
+            notReached << tree->filePath(name);
+            makeFile(notReached.constLast() + "/.DS_Store", 3);
+        }
+        FanotifyGate gate(path(".Trashes"));
+        QVERIFY(gate.isSet());
+        QProcess cleaner;
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH),
+                      QStringList{"--json", "--list", folder()} + notReached);
+        QVERIFY(gate.holdOpening(pid_t(cleaner.processId())));
+        QCOMPARE(::kill(pid_t(cleaner.processId()), SIGINT), 0);
+        gate.release();
+        QVERIFY(cleaner.waitForFinished(60000));
+
+        QCOMPARE(cleaner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cleaner.exitCode(), 130);
+        QCOMPARE(QString::fromUtf8(cleaner.readAllStandardError()), "brisklo-clean: stopped\n");
+        const QJsonArray targets = QJsonDocument::fromJson(cleaner.readAllStandardOutput()).array();
+        QCOMPARE(targets.size(), 4);
+        for (int i = 1; i < 4; ++i) {
+            const QJsonObject later = targets.at(i).toObject();
+            QCOMPARE(later.value("targetPath").toString(), notReached.at(i - 1));
+            QCOMPARE(later.value("filesRemoved").toInteger(-1), 0);
+            QCOMPARE(later.value("removed").toArray(), QJsonArray());
+            QVERIFY(QFile::exists(notReached.at(i - 1) + "/.DS_Store"));
+        }
     }
 
     void versionIsPrintedAndNothingIsCleaned()
