@@ -38,6 +38,9 @@ struct CleanupResults
     QList<CleanupProblem> notes;
 };
 
+// a + b for sizes and counts, held at the largest there is rather than wrapping round.
+qint64 saturatingSum(qint64 a, qint64 b);
+
 // What the walk removed: a file, or a folder (a link to a folder counts as one).
 enum class RemovedKind : unsigned char { File, Folder };
 
