@@ -778,12 +778,13 @@ private slots:
         QTest::addColumn<bool>("removes");
         QTest::addColumn<QString>("reason");
         const QString full = "No space left on device";
+        // Listing, the cleanup stops at its first entry, which comes before Docs/.DS_Store.
         QTest::newRow("full, list") << ">/dev/full"
-                                    << "--list" << true << full;
+                                    << "--list" << false << full;
         QTest::newRow("full, figures") << ">/dev/full"
                                        << "" << true << full;
         QTest::newRow("full, null") << ">/dev/full"
-                                    << "-0" << true << full;
+                                    << "-0" << false << full;
         QTest::newRow("full, json") << ">/dev/full"
                                     << "--json" << true << full;
         // Refused before anything is opened, which could take the descriptor.
@@ -791,7 +792,7 @@ private slots:
                                 << "--list" << false << "standard output is closed";
         // A pipe whose only reader is gone before anything is written, SIGPIPE ignored.
         QTest::newRow("pipe without reader") << ">&4 4>&-"
-                                             << "--list" << true << "Broken pipe";
+                                             << "--list" << false << "Broken pipe";
     }
 
     void writeErrorsOnStandardOutputAreTold()
@@ -809,6 +810,30 @@ private slots:
         QVERIFY2(run.err.endsWith("brisklo-clean: write error: " + reason + "\n"),
                  qPrintable(run.err));
         QCOMPARE(QFile::exists(path("Docs/.DS_Store")), !removes);
+    }
+
+    void failedWriteStopsAtOnce_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("list") << "--list";
+        QTest::newRow("null") << "-0";
+    }
+
+    // Far more entries than any output buffer holds: the first line that cannot be written
+    // stops the cleanup, so at most its own entry goes unlisted.
+    void failedWriteStopsAtOnce()
+    {
+        QFETCH(QString, arguments);
+        const int count = 3000;
+        const QString many = tree->filePath(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(many));
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile(many + QStringLiteral("/._%1").arg(i)).open(QIODevice::WriteOnly));
+        const QString script = "exec \"$0\" " + arguments + " -r '._*' \"$1\" >/dev/full";
+        const CommandRun run = runCommand("sh", {"-c", script, BRISKLO_CLEAN_PATH, many});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith("write error: No space left on device\n"), qPrintable(run.err));
+        QVERIFY(QDir(many).entryList(QDir::Files | QDir::Hidden).size() >= count - 1);
     }
 
     // Every PATH has its object, with its errors, also when it could not be opened or was
