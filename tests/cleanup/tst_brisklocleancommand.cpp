@@ -48,6 +48,33 @@ void makeFile(const QString &path, int size)
     file.write(QByteArray(size, 'x'));
 }
 
+// A folder of count empty files that the rule "._*" selects, with names long enough that their
+// list fills a pipe long before its end.
+QString makeManyFiles(const QString &folder, int count)
+{
+    if (!QDir().mkpath(folder))
+        return {};
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("/._a-name-long-enough-to-fill-the-pipe-%1").arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+    }
+    return folder;
+}
+
+// Whether the process has a handler of its own for the signal.
+bool catches(pid_t process, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
 // Runs brisklo-clean as an ordinary user, for the failures that root would not meet.
 CommandRun briskloAsUser(const QStringList &arguments)
 {
@@ -825,10 +852,8 @@ private slots:
     {
         QFETCH(QString, arguments);
         const int count = 3000;
-        const QString many = tree->filePath(QStringLiteral("many"));
-        QVERIFY(QDir().mkpath(many));
-        for (int i = 0; i < count; ++i)
-            QVERIFY(QFile(many + QStringLiteral("/._%1").arg(i)).open(QIODevice::WriteOnly));
+        const QString many = makeManyFiles(tree->filePath(QStringLiteral("many")), count);
+        QVERIFY(!many.isEmpty());
         const QString script = "exec \"$0\" " + arguments + " -r '._*' \"$1\" >/dev/full";
         const CommandRun run = runCommand("sh", {"-c", script, BRISKLO_CLEAN_PATH, many});
         QCOMPARE(run.exitCode, 1);
@@ -906,12 +931,8 @@ private slots:
     {
         QFETCH(int, signal);
         const int count = 30000;
-        const QString big = tree->filePath(QStringLiteral("big"));
-        QVERIFY(QDir().mkpath(big));
-        for (int i = 0; i < count; ++i) {
-            QFile file(big + QStringLiteral("/._a-name-long-enough-to-fill-the-pipe-%1").arg(i));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        const QString big = makeManyFiles(tree->filePath(QStringLiteral("big")), count);
+        QVERIFY(!big.isEmpty());
         QProcess cleaner;
         cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {"--list", "-r", "._*", big});
         QVERIFY(cleaner.waitForReadyRead(60000));
@@ -963,6 +984,42 @@ private slots:
             QCOMPARE(later.value("removed").toArray(), QJsonArray());
             QVERIFY(QFile::exists(notReached.at(i - 1) + "/.DS_Store"));
         }
+    }
+
+    // Ctrl-C, then SIGTERM from whatever waits for the program: the second interruption ends
+    // it, whichever signal it is. Its standard output is a pipe already full, so it cannot end
+    // by itself before the second signal, which goes once the first one's handler has run.
+    void secondInterruptionEndsTheProgram()
+    {
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+        const char block[4096] = {};
+        while (::write(ends[1], block, sizeof block) > 0) {
+        }
+        QCOMPARE(::fcntl(ends[1], F_SETFL, 0), 0); // the cleaner's writes wait
+        QProcess cleaner;
+        cleaner.setChildProcessModifier([&ends] { ::dup2(ends[1], STDOUT_FILENO); });
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {folder()});
+        QVERIFY(cleaner.waitForStarted());
+        ::close(ends[1]);
+        const pid_t pid = pid_t(cleaner.processId());
+        const QDeadlineTimer deadline(30000);
+        while (!catches(pid, SIGINT) && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        // The handler gives up both signals.
+        while ((catches(pid, SIGINT) || catches(pid, SIGTERM)) && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        const bool bothGivenUp = !catches(pid, SIGTERM);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        char drain[4096];
+        while (::read(ends[0], drain, sizeof drain) > 0) {
+        }
+        ::close(ends[0]);
+        QVERIFY(cleaner.waitForFinished(60000));
+        QVERIFY(bothGivenUp);
+        QCOMPARE(cleaner.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cleaner.exitCode(), SIGTERM);
     }
 
     void versionIsPrintedAndNothingIsCleaned()
