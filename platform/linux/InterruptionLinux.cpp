@@ -14,9 +14,10 @@ static_assert(std::atomic<std::atomic_bool *>::is_always_lock_free, "read in a s
 
 void onSignal(int)
 {
-    // Either signal after this one ends the program, not only the same one again.
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
+    // Either signal after this one ends the program, not only the same one again. Setting
+    // the default for a signal number that exists cannot fail.
+    (void)::signal(SIGINT, SIG_DFL);
+    (void)::signal(SIGTERM, SIG_DFL);
     arrived = 1;
     if (std::atomic_bool *stop = stopFlag.load())
         stop->store(true);
