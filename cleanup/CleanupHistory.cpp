@@ -98,7 +98,7 @@ std::shared_ptr<RemovedEntries> removedFromJson(const QJsonObject &object, char 
             continue;
         const bool folder = entry.at(2).toString() == QLatin1String("folder");
         entries->append(*path, folder ? RemovedKind::Folder : RemovedKind::File,
-                        entry.at(1).toInteger());
+                        std::max<qint64>(0, entry.at(1).toInteger()));
     }
     entries->leftOut =
         std::max<qint64>(0, object.value(QLatin1String("removedLeftOut")).toInteger());
@@ -241,7 +241,19 @@ std::optional<CleanupRecord> CleanupHistory::parseLine(const QByteArray &line)
 
 bool CleanupHistory::append(const CleanupRecord &record, QString *error) const
 {
-    const QByteArray line = recordLine(record, limits.entriesPerTarget) + '\n';
+    // A record past the bytes bound would push every other one out and could not be read back
+    // itself: it keeps fewer entries, its figures whole.
+    qsizetype entries = limits.entriesPerTarget;
+    QByteArray line = recordLine(record, entries) + '\n';
+    while (line.size() > limits.bytes && entries > 0) {
+        entries /= 2;
+        line = recordLine(record, entries) + '\n';
+    }
+    if (line.size() > limits.bytes) {
+        setError(error, QCoreApplication::translate("CleanupHistory",
+                                                    "the cleanup is too large for the history"));
+        return false;
+    }
     const QMutexLocker lock(&fileLock);
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -265,7 +277,7 @@ bool CleanupHistory::append(const CleanupRecord &record, QString *error) const
 }
 
 // Past a bound, keeps the newest records that fit in nine tenths of the bounds, so that
-// trimming is rare; lines that are no records of ours go.
+// trimming is rare, and always the newest one; lines that are no records of ours go.
 bool CleanupHistory::trim(QString *error) const
 {
     QFile file(path);
@@ -282,10 +294,11 @@ bool CleanupHistory::trim(QString *error) const
     qint64 keptBytes = 0;
     const QList<QByteArray> lines = lastLines(size);
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        if (kept.size() == keepRecords || keptBytes + line->size() + 1 > keepBytes)
-            break;
         if (!recordObject(*line))
             continue;
+        if (kept.size() == keepRecords ||
+            (!kept.isEmpty() && keptBytes + line->size() + 1 > keepBytes))
+            break;
         kept.prepend(*line);
         keptBytes += line->size() + 1;
     }

@@ -1,15 +1,14 @@
 #include "cleanup/CleanupWalk.h"
 
 #include "cleanup/RuleMatcher.h"
+#include "cleanup/SaturatingSum.h"
 #include "platform/FileTree.h"
 
 #include <QCoreApplication>
-#include <QtNumeric>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -68,6 +67,9 @@ struct Frame
     bool removeAll = false;
     // Known to be inside the target since the walk last came back to this folder.
     bool placeChecked = false;
+    // Something inside stays (a failure, another mount, a branch given up), so the folder
+    // cannot go: a dry run does not count it.
+    bool keepsSomething = false;
 };
 
 QString reasonOtherFileSystem()
@@ -81,13 +83,6 @@ QString reasonMovedBranch()
     return QCoreApplication::translate("CleanupWalk",
                                        "a folder of this branch was moved during the cleanup; "
                                        "the rest of the branch was left as it is");
-}
-
-// a + b, held at the largest count rather than wrapping round.
-qint64 saturatingSum(qint64 a, qint64 b)
-{
-    qint64 sum;
-    return qAddOverflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
 }
 
 // One run of the walk over one target: an explicit stack of frames, the kept names of every
@@ -192,8 +187,10 @@ void WalkRun::list(Frame &frame)
     FileTree::Status unexamined; // why an unmatched entry, maybe a folder, could not be seen
     while (reader.next(entry)) {
         if (entry.kind == EntryKind::Folder) {
-            if (!keep(Action::Descend, entry.name, entry.length))
+            if (!keep(Action::Descend, entry.name, entry.length)) {
+                frame.keepsSomething = true;
                 break;
+            }
             continue;
         }
         const bool matched = frame.removeAll || rules.matches(entry.name, entry.length);
@@ -209,8 +206,10 @@ void WalkRun::list(Frame &frame)
         const bool folderLink =
             entry.kind == EntryKind::Link && frame.folder.linksToFolder(entry.name);
         if (!keep(folderLink ? Action::RemoveFolderLink : Action::RemoveFile, entry.name,
-                  entry.length))
+                  entry.length)) {
+            frame.keepsSomething = true;
             break;
+        }
     }
     if (const FileTree::Status status = reader.status(); !status.ok())
         fail(path.chopped(1), status, true);
@@ -273,6 +272,7 @@ void WalkRun::descend(std::size_t record, bool matched)
         (innerVolumes && child.isOpen() &&
          child.identity().value_or(FileTree::Identity{}).volume != targetVolume)) {
         (matched ? results.failures : results.notes).append({path + name, reasonOtherFileSystem()});
+        frames.back().keepsSomething = true;
         return;
     }
     if (!child.isOpen()) {
@@ -306,13 +306,16 @@ void WalkRun::finishTop()
     Frame &top = frames.back();
     top.folder.close();
     --openFrames;
-    const bool removeFolder = top.removeAll;
+    // A real cleanup tries anyway and tells the system's refusal.
+    const bool removeFolder = top.removeAll && !(dryRun && top.keepsSomething);
+    const bool keepsSomething = top.keepsSomething;
     const std::size_t record = top.ownRecord;
     names.resize(top.nameStoreMark);
     order.resize(top.firstEntry);
     frames.pop_back();
     path.truncate(frames.back().pathLength);
     frames.back().placeChecked = false;
+    frames.back().keepsSomething = frames.back().keepsSomething || keepsSomething;
     if (removeFolder && remove(frames.back().folder, nameOf(record), true, RemovedKind::Folder))
         ++results.foldersRemoved;
 }
@@ -378,6 +381,7 @@ void WalkRun::leaveMovedBranch()
         openFrames -= frames[i].folder.isOpen() ? 1 : 0;
     frames.resize(kept);
     path.truncate(frames.back().pathLength);
+    frames.back().keepsSomething = true;
 }
 
 // Keeps the number of open folders bounded, remembering where each closed one lives.
@@ -413,6 +417,7 @@ bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFo
 void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool reading)
 {
     results.failures.append({where, status.text(), reading});
+    frames.back().keepsSomething = true;
     volumeReadOnly = volumeReadOnly || status.isReadOnlyVolume();
 }
 

@@ -1,5 +1,7 @@
 #include "cleanup/RemovedEntries.h"
 
+#include "cleanup/SaturatingSum.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -33,7 +35,7 @@ void RemovedEntries::append(const char *relativePath, std::size_t length, Remove
         while (at >= 0 && isInside(records[std::size_t(at)], relativePath, length)) {
             const Record &entry = records[std::size_t(at)];
             const quint64 span = entry.inside == fileMark ? 1 : quint64(entry.inside) + 1;
-            total += entry.size;
+            total = saturatingSum(total, entry.size);
             inside += span;
             at -= qsizetype(span);
         }

@@ -3,6 +3,7 @@
 #include "cleanup/CleanupDetailsModel.h"
 #include "cleanup/CleanupDetailsView.h"
 #include "cleanup/FormatSize.h"
+#include "cleanup/SaturatingSum.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
     : QDialog(parent)
@@ -124,20 +124,6 @@ void wndHistory::OnClearHistory()
     }
     load();
 }
-
-namespace {
-
-// A sum past what a figure holds stays at its largest, as a cleanup's own figures do: a record
-// read back from the file may hold any figures.
-qint64 saturatingSum(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (!qAddOverflow(a, b, &sum))
-        return sum;
-    return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-}
-
-} // namespace
 
 QString HistoryListText(const CleanupRecord &record)
 {

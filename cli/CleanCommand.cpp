@@ -203,15 +203,17 @@ void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
 {
     if (options.nullSeparated) {
         out.flush();
-        // With its NUL. A failed write sets the stream's error flag, which checkOutput() reads.
+        // With its NUL. A failed write sets the stream's error flag, which flushOutput() reads.
         (void)std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout);
     } else if (options.list && options.json) {
         removedHere.append(PrintedPath::of(path));
     } else if (options.list) {
         out << PrintedPath::of(path) << '\n';
     }
+    // Each line goes out before the next removal: buffered, a failed write would show only
+    // after thousands more entries had gone unlisted.
     if (options.list && !options.json)
-        checkOutput();
+        flushOutput();
     progress.removed();
 }
 

@@ -97,8 +97,9 @@ QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QS
             {QStringLiteral("spaceFreed"), target.spaceFreed},
             {QStringLiteral("errors"), errorsOf(target)},
         };
+        // A target that a stopped cleanup did not reach has no list: nothing was removed there.
         if (removed)
-            object.insert(QStringLiteral("removed"), QJsonArray::fromStringList(removed->at(i)));
+            object.insert(QStringLiteral("removed"), QJsonArray::fromStringList(removed->value(i)));
         array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -172,6 +172,10 @@
         <source>cannot create the folder %1</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>the cleanup is too large for the history</source>
+        <translation>die Bereinigung ist zu groß für den Verlauf</translation>
+    </message>
 </context>
 <context>
     <name>CleanupRules</name>

@@ -172,6 +172,10 @@
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>the cleanup is too large for the history</source>
+        <translation>la limpieza es demasiado grande para el historial</translation>
+    </message>
 </context>
 <context>
     <name>CleanupRules</name>

@@ -172,6 +172,10 @@
         <source>cannot create the folder %1</source>
         <translation>impossible de créer le dossier %1</translation>
     </message>
+    <message>
+        <source>the cleanup is too large for the history</source>
+        <translation>le nettoyage est trop volumineux pour l'historique</translation>
+    </message>
 </context>
 <context>
     <name>CleanupRules</name>

@@ -14,6 +14,10 @@ static_assert(std::atomic<std::atomic_bool *>::is_always_lock_free, "read in a s
 
 void onSignal(int)
 {
+    // Either signal after this one ends the program, not only the same one again. Setting
+    // the default for a signal number that exists cannot fail.
+    (void)::signal(SIGINT, SIG_DFL);
+    (void)::signal(SIGTERM, SIG_DFL);
     arrived = 1;
     if (std::atomic_bool *stop = stopFlag.load())
         stop->store(true);
@@ -27,9 +31,8 @@ void stopOnInterruption(std::atomic_bool &stop)
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // Restarted, a write blocked on a full pipe still completes, so no listed line is cut;
-    // reset, the second signal ends the program.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    // Restarted, a write blocked on a full pipe still completes, so no listed line is cut.
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }

@@ -13,7 +13,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <limits>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +48,33 @@ void makeFile(const QString &path, int size)
     file.write(QByteArray(size, 'x'));
 }
 
+// A folder of count empty files that the rule "._*" selects, with names long enough that their
+// list fills a pipe long before its end.
+QString makeManyFiles(const QString &folder, int count)
+{
+    if (!QDir().mkpath(folder))
+        return {};
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("/._a-name-long-enough-to-fill-the-pipe-%1").arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+    }
+    return folder;
+}
+
+// Whether the process has a handler of its own for the signal.
+bool catches(pid_t process, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
 // Runs brisklo-clean as an ordinary user, for the failures that root would not meet.
 CommandRun briskloAsUser(const QStringList &arguments)
 {
@@ -68,6 +98,67 @@ void makeLockedFolder(const QString &path)
     QVERIFY(QDir().mkpath(path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
+
+// Holds the first process that opens a folder until release(), through a permission event of
+// fanotify (root only); closing it lets every held opening go on.
+class FanotifyGate
+{
+public:
+    explicit FanotifyGate(const QString &folder)
+        : fd(::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY))
+    {
+        if (fd >= 0 && ::fanotify_mark(fd, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD,
+                                       QFile::encodeName(folder).constData()) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~FanotifyGate()
+    {
+        release();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FanotifyGate(const FanotifyGate &) = delete;
+    FanotifyGate &operator=(const FanotifyGate &) = delete;
+
+    bool isSet() const { return fd >= 0; }
+
+    // Waits until the process opens the folder and holds it there; others go on.
+    bool holdOpening(pid_t process)
+    {
+        pollfd ready{fd, POLLIN, 0};
+        while (::poll(&ready, 1, 60000) == 1) {
+            fanotify_event_metadata event;
+            if (::read(fd, &event, sizeof event) != ssize_t(sizeof event))
+                return false;
+            if (event.pid == process) {
+                held = event.fd;
+                return true;
+            }
+            answer(event.fd);
+        }
+        return false;
+    }
+
+    void release()
+    {
+        if (held >= 0)
+            answer(held);
+        held = -1;
+    }
+
+private:
+    void answer(int eventFd) const
+    {
+        const fanotify_response allow{eventFd, FAN_ALLOW};
+        (void)::write(fd, &allow, sizeof allow);
+        ::close(eventFd);
+    }
+
+    int fd;
+    int held = -1;
+};
 
 } // namespace
 
@@ -714,12 +805,13 @@ private slots:
         QTest::addColumn<bool>("removes");
         QTest::addColumn<QString>("reason");
         const QString full = "No space left on device";
+        // Listing, the cleanup stops at its first entry, which comes before Docs/.DS_Store.
         QTest::newRow("full, list") << ">/dev/full"
-                                    << "--list" << true << full;
+                                    << "--list" << false << full;
         QTest::newRow("full, figures") << ">/dev/full"
                                        << "" << true << full;
         QTest::newRow("full, null") << ">/dev/full"
-                                    << "-0" << true << full;
+                                    << "-0" << false << full;
         QTest::newRow("full, json") << ">/dev/full"
                                     << "--json" << true << full;
         // Refused before anything is opened, which could take the descriptor.
@@ -727,7 +819,7 @@ private slots:
                                 << "--list" << false << "standard output is closed";
         // A pipe whose only reader is gone before anything is written, SIGPIPE ignored.
         QTest::newRow("pipe without reader") << ">&4 4>&-"
-                                             << "--list" << true << "Broken pipe";
+                                             << "--list" << false << "Broken pipe";
     }
 
     void writeErrorsOnStandardOutputAreTold()
@@ -745,6 +837,28 @@ private slots:
         QVERIFY2(run.err.endsWith("brisklo-clean: write error: " + reason + "\n"),
                  qPrintable(run.err));
         QCOMPARE(QFile::exists(path("Docs/.DS_Store")), !removes);
+    }
+
+    void failedWriteStopsAtOnce_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::newRow("list") << "--list";
+        QTest::newRow("null") << "-0";
+    }
+
+    // Far more entries than any output buffer holds: the first line that cannot be written
+    // stops the cleanup, so at most its own entry goes unlisted.
+    void failedWriteStopsAtOnce()
+    {
+        QFETCH(QString, arguments);
+        const int count = 3000;
+        const QString many = makeManyFiles(tree->filePath(QStringLiteral("many")), count);
+        QVERIFY(!many.isEmpty());
+        const QString script = "exec \"$0\" " + arguments + " -r '._*' \"$1\" >/dev/full";
+        const CommandRun run = runCommand("sh", {"-c", script, BRISKLO_CLEAN_PATH, many});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith("write error: No space left on device\n"), qPrintable(run.err));
+        QVERIFY(QDir(many).entryList(QDir::Files | QDir::Hidden).size() >= count - 1);
     }
 
     // Every PATH has its object, with its errors, also when it could not be opened or was
@@ -817,12 +931,8 @@ private slots:
     {
         QFETCH(int, signal);
         const int count = 30000;
-        const QString big = tree->filePath(QStringLiteral("big"));
-        QVERIFY(QDir().mkpath(big));
-        for (int i = 0; i < count; ++i) {
-            QFile file(big + QStringLiteral("/._a-name-long-enough-to-fill-the-pipe-%1").arg(i));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        const QString big = makeManyFiles(tree->filePath(QStringLiteral("big")), count);
+        QVERIFY(!big.isEmpty());
         QProcess cleaner;
         cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {"--list", "-r", "._*", big});
         QVERIFY(cleaner.waitForReadyRead(60000));
@@ -840,6 +950,76 @@ private slots:
         const qsizetype left = QDir(big).entryList(QDir::Files | QDir::Hidden).size();
         QVERIFY(left > 0);
         QCOMPARE(left + listed, count);
+    }
+
+    // Stopped before its last PATH, --json --list still holds an object for every PATH; one
+    // the cleanup did not reach has nothing removed. The cleaner is held at its first folder
+    // (a permission event of fanotify) until the signal is sent, whatever the machine's load.
+    void interruptedJsonListHasAnObjectForEveryPath()
+    {
+        QStringList notReached;
+        for (const char *name : {"later1", "later2", "later3"}) {
+            notReached << tree->filePath(name);
+            makeFile(notReached.constLast() + "/.DS_Store", 3);
+        }
+        FanotifyGate gate(path(".Trashes"));
+        QVERIFY(gate.isSet());
+        QProcess cleaner;
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH),
+                      QStringList{"--json", "--list", folder()} + notReached);
+        QVERIFY(gate.holdOpening(pid_t(cleaner.processId())));
+        QCOMPARE(::kill(pid_t(cleaner.processId()), SIGINT), 0);
+        gate.release();
+        QVERIFY(cleaner.waitForFinished(60000));
+
+        QCOMPARE(cleaner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cleaner.exitCode(), 130);
+        QCOMPARE(QString::fromUtf8(cleaner.readAllStandardError()), "brisklo-clean: stopped\n");
+        const QJsonArray targets = QJsonDocument::fromJson(cleaner.readAllStandardOutput()).array();
+        QCOMPARE(targets.size(), 4);
+        for (int i = 1; i < 4; ++i) {
+            const QJsonObject later = targets.at(i).toObject();
+            QCOMPARE(later.value("targetPath").toString(), notReached.at(i - 1));
+            QCOMPARE(later.value("filesRemoved").toInteger(-1), 0);
+            QCOMPARE(later.value("removed").toArray(), QJsonArray());
+            QVERIFY(QFile::exists(notReached.at(i - 1) + "/.DS_Store"));
+        }
+    }
+
+    // Ctrl-C, then SIGTERM from whatever waits for the program: the second interruption ends
+    // it, whichever signal it is. Its standard output is a pipe already full, so it cannot end
+    // by itself before the second signal, which goes once the first one's handler has run.
+    void secondInterruptionEndsTheProgram()
+    {
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+        const char block[4096] = {};
+        while (::write(ends[1], block, sizeof block) > 0) {
+        }
+        QCOMPARE(::fcntl(ends[1], F_SETFL, 0), 0); // the cleaner's writes wait
+        QProcess cleaner;
+        cleaner.setChildProcessModifier([&ends] { ::dup2(ends[1], STDOUT_FILENO); });
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {folder()});
+        QVERIFY(cleaner.waitForStarted());
+        ::close(ends[1]);
+        const pid_t pid = pid_t(cleaner.processId());
+        const QDeadlineTimer deadline(30000);
+        while (!catches(pid, SIGINT) && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        // The handler gives up both signals.
+        while ((catches(pid, SIGINT) || catches(pid, SIGTERM)) && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        const bool bothGivenUp = !catches(pid, SIGTERM);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        char drain[4096];
+        while (::read(ends[0], drain, sizeof drain) > 0) {
+        }
+        ::close(ends[0]);
+        QVERIFY(cleaner.waitForFinished(60000));
+        QVERIFY(bothGivenUp);
+        QCOMPARE(cleaner.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(cleaner.exitCode(), SIGTERM);
     }
 
     void versionIsPrintedAndNothingIsCleaned()

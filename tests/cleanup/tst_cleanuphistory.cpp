@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // The system's separator, as the walk joins names with it.
@@ -207,6 +209,72 @@ private slots:
         QVERIFY(!read.isEmpty());
         QCOMPARE(startedSecond(read.last()), 5);
         QCOMPARE(read.last().targets.size(), 1);
+    }
+
+    // Sizes read from a damaged file may be anything: a folder's total stays at the largest
+    // size there is rather than wrapping round.
+    void folderSizeFromADamagedFileNeverWraps()
+    {
+        writeRaw(historyPath(),
+                 "{\"format\":\"brisklo-history\",\"started\":\"2026-01-01T00:00:00Z\","
+                 "\"targets\":[{\"path\":\"/media/stick/\",\"removed\":["
+                 "[\"d/a\",9223372036854775807,\"file\"],[\"d/b\",9223372036854775807,\"file\"],"
+                 "[\"d\",0,\"folder\"]]}]}\n",
+                 QIODevice::Truncate);
+        const QList<CleanupRecord> read = CleanupHistory(historyPath()).read();
+        QCOMPARE(read.size(), 1);
+        const std::shared_ptr<const RemovedEntries> entries =
+            read.first().targets.first().removedEntries;
+        QCOMPARE(entries->count(), 3);
+        QCOMPARE(entries->size(2), std::numeric_limits<qint64>::max());
+    }
+
+    // A record that alone takes most of the bytes bound is kept, without older ones; one
+    // larger than the bound keeps fewer entries and its figures; one that cannot fit at all is
+    // refused and told, and the records before it stay.
+    void largeRecordNeverEmptiesTheHistory()
+    {
+        HistoryLimits limits;
+        limits.bytes = 8 * 1024;
+        const CleanupHistory history(historyPath(), limits);
+        const auto recordOfSize = [&](int number, qint64 atLeast) {
+            int removed = 2;
+            while (CleanupHistory::recordLine(record(number, removed), 10000).size() < atLeast)
+                removed += 2;
+            return record(number, removed);
+        };
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(history.append(record(i)));
+        const CleanupRecord large = recordOfSize(3, limits.bytes * 95 / 100);
+        QVERIFY(CleanupHistory::recordLine(large, 10000).size() < limits.bytes);
+        QVERIFY(history.append(large));
+        QList<CleanupRecord> read = history.read();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(startedSecond(read.first()), 3);
+
+        const CleanupRecord tooLarge = recordOfSize(4, 2 * limits.bytes);
+        QVERIFY(history.append(tooLarge));
+        read = history.read();
+        QCOMPARE(startedSecond(read.last()), 4);
+        const CleanupTarget &target = read.last().targets.first();
+        QCOMPARE(target.filesRemoved, tooLarge.targets.first().filesRemoved);
+        const RemovedEntries &entries = *target.removedEntries;
+        QVERIFY(entries.count() > 0);
+        QCOMPARE(entries.count() + entries.leftOut,
+                 tooLarge.targets.first().removedEntries->count());
+        QVERIFY(QFileInfo(historyPath()).size() <= limits.bytes);
+
+        limits.bytes = 100;
+        const QByteArray before = [&] {
+            QFile file(historyPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QString error;
+        QVERIFY(!CleanupHistory(historyPath(), limits).append(record(5), &error));
+        QVERIFY(!error.isEmpty());
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     // A history that cannot be written is told, once, and the caller goes on.

@@ -1,6 +1,7 @@
 #include "cleanup/CleanupWalk.h"
 #include "cleanup/RuleMatcher.h"
 #include "platform/FileTree.h"
+#include "tests/common/ExtraMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,6 +248,27 @@ private slots:
         QCOMPARE(dry.counts.foldersRemoved, real.counts.foldersRemoved);
         QCOMPARE(dry.counts.spaceFreed, real.counts.spaceFreed);
         QCOMPARE(dry.removed, real.removed);
+    }
+
+    // A matched folder that keeps something the cleanup cannot remove (here another mount)
+    // stays, with the folders around it: a dry run neither counts nor lists them.
+    void dryRunLeavesWhatCannotGo()
+    {
+        const Sandbox box;
+        box.file(".Trashes/501/a.txt", 10);
+        box.folder(".Trashes/501/mounted");
+        box.file("._x", 3);
+        const ExtraMount mount = ExtraMount::tmpfs(box.path(".Trashes/501/mounted"));
+        if (!mount.isMounted())
+            QSKIP("mounting needs root");
+        const WalkResult dry = clean(box.target(), defaultRules, true);
+        const WalkResult real = clean(box.target());
+        QCOMPARE(real.counts.foldersRemoved, 0);
+        QCOMPARE(dry.counts.filesRemoved, real.counts.filesRemoved);
+        QCOMPARE(dry.counts.foldersRemoved, real.counts.foldersRemoved);
+        QCOMPARE(dry.counts.spaceFreed, real.counts.spaceFreed);
+        QCOMPARE(dry.removed, real.removed);
+        QCOMPARE(dry.counts.failures.first(), real.counts.failures.first());
     }
 
     void stopRequestEndsTheWalk()
