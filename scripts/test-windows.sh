@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Brisklo for Windows x86-64 with mingw-w64, makes the NSIS installer
 # brisklo-<version>-win64.exe and runs the tests under Wine through CTest, the installer's
-# among them (windows_installer: installs, upgrades and uninstalls it in a prefix of its own).
+# among them (windows_installer: installs, upgrades and uninstalls it in a prefix of its own), and
+# the static analysis of the Windows code on the host (static_analysis).
 #   QT_MINGW_PREFIX=DIR       a Qt already unpacked or built for mingw-w64, or
 #   QT_MINGW_ARCHIVE=FILE     a packed one (qt6-mingw64/ inside), unpacked into /opt;
 #                             without either, Qt is built from Debian's source into /opt
