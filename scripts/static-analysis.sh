@@ -93,8 +93,8 @@ printf '%s\0' "${files[@]}" |
 
 # cppcheck sees our own include folders but not Qt's nor the system's (its library files know their
 # macros and types), and only the configuration that the build compiles.
-mapfile -t includes < <(grep -o -E ' -I[^ ]+' "$DATABASE" | sed 's/^ //' |
-    grep -e "^-I$SOURCE_DIR/" -e "^-I$BUILD_DIR/" | sort -u)
+mapfile -t includes < <(grep -o -E ' -I[^ ]+' "$DATABASE" |
+    grep -F -e " -I$SOURCE_DIR/" -e " -I$BUILD_DIR/" | sed 's/^ //' | sort -u)
 cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ "${cppcheck_options[@]}" \
     --enable=warning,style,performance,portability \
     --suppressions-list="$SOURCE_DIR/.cppcheck-suppressions" -DQT_NO_DEBUG \

@@ -14,7 +14,7 @@ HANDLE openParentConsole()
                        nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
-void write(HANDLE out, const QString &text)
+void writeText(HANDLE out, const QString &text)
 {
     DWORD mode = 0;
     DWORD written = 0;
@@ -33,12 +33,12 @@ void PrintFromWindowedProgram(const QString &text)
 {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     if (out != INVALID_HANDLE_VALUE && out != nullptr) {
-        write(out, text);
+        writeText(out, text);
         return;
     }
     const HANDLE console = openParentConsole();
     if (console == INVALID_HANDLE_VALUE)
         return;
-    write(console, text);
+    writeText(console, text);
     CloseHandle(console);
 }
