@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Brisklo for Windows x86-64 with mingw-w64, makes the NSIS installer
 # brisklo-<version>-win64.exe and runs the tests under Wine through CTest, the installer's
-# among them (windows_installer: installs, upgrades and uninstalls it in a prefix of its own).
+# among them (windows_installer: installs, upgrades and uninstalls it in a prefix of its own), and
+# the static analysis of the Windows code on the host (static_analysis).
 #   QT_MINGW_PREFIX=DIR       a Qt already unpacked or built for mingw-w64, or
 #   QT_MINGW_ARCHIVE=FILE     a packed one (qt6-mingw64/ inside), unpacked into /opt;
 #                             without either, Qt is built from Debian's source into /opt
@@ -12,12 +13,12 @@ BUILD_DIR=${BRISKLO_WINDOWS_BUILD_DIR:-$SOURCE_DIR/build-windows}
 
 # The host's Qt tools (moc, uic, rcc, lupdate, lrelease) and Qt's translations of the same version,
 # the cross compiler, Wine with a virtual X server for the windows and fonts for the offscreen ones,
-# NSIS for the installer and ImageMagick for the icon.
+# NSIS for the installer, ImageMagick for the icon, and the static analysers for the Windows code.
 PACKAGES=(
     cmake ninja-build ccache xz-utils qt6-base-dev qt6-base-dev-tools
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-    wine wine64 xvfb fonts-dejavu-core nsis imagemagick
+    wine wine64 xvfb fonts-dejavu-core nsis imagemagick clang-tidy-15 cppcheck
 )
 
 phase() {

@@ -432,13 +432,13 @@ void Folder::flushVolume() const
     std::wstring device(volume);
     if (!device.empty() && device.back() == L'\\')
         device.pop_back();
-    const HANDLE handle =
+    const HANDLE volumeHandle =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    if (volumeHandle == INVALID_HANDLE_VALUE)
         return;
-    FlushFileBuffers(handle);
-    CloseHandle(handle);
+    FlushFileBuffers(volumeHandle);
+    CloseHandle(volumeHandle);
 }
 
 struct FolderReader::State
@@ -471,13 +471,13 @@ struct FolderReader::State
     bool examineReparsePoint(Entry &entry, DWORD attributes) const
     {
         OwnedHandle opened;
-        DWORD error = openEntry(folder, entry.name, FILE_READ_ATTRIBUTES, 0, &opened.handle);
+        DWORD result = openEntry(folder, entry.name, FILE_READ_ATTRIBUTES, 0, &opened.handle);
         ReparsePoint::Treatment treatment;
-        if (error == ERROR_SUCCESS)
-            error = readTreatment(opened.handle, attributes, &treatment);
-        if (error != ERROR_SUCCESS) {
+        if (result == ERROR_SUCCESS)
+            result = readTreatment(opened.handle, attributes, &treatment);
+        if (result != ERROR_SUCCESS) {
             entry.kind = EntryKind::Unexamined;
-            entry.failure = statusOf(error);
+            entry.failure = statusOf(result);
             return !entry.failure.isGone();
         }
         entry.kind = ReparsePoint::listedKind(treatment, attributes);

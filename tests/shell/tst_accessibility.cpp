@@ -1,6 +1,6 @@
 #include "config/AppSettings.h"
-#include "tests/common/ProgramWindows.h"
 #include "tests/common/TestEnvironment.h"
+#include "tools/render/SampleWindows.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -52,8 +52,8 @@ private slots:
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &window : ProgramWindowNames())
-            QTest::newRow(qPrintable(window)) << window;
+        for (const SampleWindow &sample : SampleWindows())
+            QTest::newRow(qPrintable(sample.name)) << sample.name;
     }
 
     // Every control the keyboard reaches has a name, and every control without text of its own
@@ -61,7 +61,7 @@ private slots:
     void everyControlIsNamed()
     {
         QFETCH(QString, window);
-        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
+        const std::unique_ptr<QWidget> widget = MakeSampleWindow(window);
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
 
@@ -83,7 +83,7 @@ private slots:
     // The command links' second line is read too.
     void commandLinksAreDescribed()
     {
-        const std::unique_ptr<QWidget> window = MakeProgramWindow("wndBrisklo");
+        const std::unique_ptr<QWidget> window = MakeSampleWindow("main-window");
         auto *command = window->findChild<QWidget *>("CleanupAllDrives");
         QCOMPARE(accessibleText(command, QAccessible::Description),
                  "Remove unnecessary objects from all USB drives");

@@ -11,8 +11,8 @@
 #include "drives/wndRefreshDrive.h"
 #include "shell/LinkLabelFocus.h"
 #include "shell/wndBrisklo.h"
-#include "tests/common/ProgramWindows.h"
 #include "tests/common/TestEnvironment.h"
+#include "tools/render/SampleWindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -115,6 +115,15 @@ bool marksFocusApart(const QWidget *widget)
     return true;
 }
 
+// The sample windows, but the drive picker as it opens with no USB drive connected: its sample
+// drives are only pictures, no drives it could clean.
+std::unique_ptr<QWidget> windowUnderTest(const QString &name)
+{
+    if (name == "drive-picker")
+        return std::make_unique<wndRefreshDrive>();
+    return MakeSampleWindow(name);
+}
+
 bool showAndActivate(QWidget *window)
 {
     window->show();
@@ -182,24 +191,25 @@ private slots:
                 return QTest::addRow("%s%s%s", qPrintable(language), language.isEmpty() ? "" : ": ",
                                      name);
             };
-            row("menu bar") << "wndBrisklo"
+            row("menu bar") << "main-window"
                             << "menuBar" << QStringList() << language;
-            row("Brisklo menu") << "wndBrisklo"
+            row("Brisklo menu") << "main-window"
                                 << "menuBrisklo"
                                 << (english ? QStringList{"C: &Custom Cleanup, &Close to tray"}
                                             : QStringList())
                                 << language;
-            row("Help menu") << "wndBrisklo"
+            row("Help menu") << "main-window"
                              << "menu_Help" << QStringList() << language;
-            row("tray menu") << "wndBrisklo"
+            row("tray menu") << "main-window"
                              << "tray"
                              << (english ? QStringList{"A: Cleanup &All USB Drives, &About",
                                                        "O: &Open, &Options"}
                                          : QStringList())
                              << language;
-            for (const char *dialog : {"wndOptions", "wndRefreshDrive", "wndAbout", "wndProgress",
-                                       "wndResults", "wndDetails", "wndPreview", "wndHistory"})
-                row(dialog) << dialog << QString() << QStringList() << language;
+            // Every other window is a dialog.
+            for (const SampleWindow &dialog : SampleWindows().mid(1))
+                row(qPrintable(dialog.name))
+                    << dialog.name << QString() << QStringList() << language;
         }
     }
 
@@ -212,7 +222,7 @@ private slots:
         std::optional<Translations> translations;
         if (!language.isEmpty())
             translations.emplace(QLocale(language));
-        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
+        const std::unique_ptr<QWidget> widget = windowUnderTest(window);
         QStringList texts;
         if (part == "menuBar") {
             for (const QAction *action : widget->findChild<QMenuBar *>()->actions())
@@ -234,20 +244,20 @@ private slots:
         QTest::addColumn<QStringList>("order");
 
         QTest::newRow("main window")
-            << "wndBrisklo" << QStringList{"CleanupDrive", "CleanupAllDrives", "CustomCleanup"};
-        QTest::newRow("Options") << "wndOptions"
+            << "main-window" << QStringList{"CleanupDrive", "CleanupAllDrives", "CustomCleanup"};
+        QTest::newRow("Options") << "options"
                                  << QStringList{"startAtStartup",    "runHidden", "autoCleanup",
                                                 "SilentAutoCleanup", "rulesList", "btnAdd",
                                                 "btnModify",         "btnRemove", "okButton",
                                                 "cancelButton"};
         // Without drives the list is empty and "Preview" and "Cleanup" are disabled.
-        QTest::newRow("picker") << "wndRefreshDrive"
+        QTest::newRow("picker") << "drive-picker"
                                 << QStringList{"listWidget", "selectAll", "rescanList",
                                                "cancelButton"};
-        QTest::newRow("About") << "wndAbout"
+        QTest::newRow("About") << "about"
                                << QStringList{"cancelButton", "label_10", "btnHomepage",
                                               "btnSendFeedback", "btnCheckUpdates"};
-        QTest::newRow("report") << "wndResults"
+        QTest::newRow("report") << "results"
                                 << QStringList{"cancelButton", "textBrowser", "detailsButton"};
     }
 
@@ -257,7 +267,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        const std::unique_ptr<QWidget> widget = MakeProgramWindow(window);
+        const std::unique_ptr<QWidget> widget = windowUnderTest(window);
         QVERIFY(showAndActivate(widget.get()));
         // Styles mark the focus once the keyboard has moved it.
         press("Tab Backtab");
@@ -296,54 +306,54 @@ private slots:
         QTest::addColumn<QStringList>("opened");
 
         const int open = -1, rejected = QDialog::Rejected, accepted = QDialog::Accepted;
-        QTest::newRow("Options: Enter saves") << "wndOptions"
+        QTest::newRow("Options: Enter saves") << "options"
                                               << "Return" << accepted << QStringList();
         QTest::newRow("Options: Enter in the rules saves")
-            << "wndOptions"
+            << "options"
             << "Alt+U Down Return" << accepted << QStringList();
-        QTest::newRow("Options: Escape cancels") << "wndOptions"
+        QTest::newRow("Options: Escape cancels") << "options"
                                                  << "Escape" << rejected << QStringList();
         QTest::newRow("Options: Alt+D adds a rule")
-            << "wndOptions"
+            << "options"
             << "Alt+D" << open << QStringList{"Add Cleanup Rule"};
         QTest::newRow("Options: Alt+M modifies")
-            << "wndOptions"
+            << "options"
             << "Alt+M" << open << QStringList{"Modify Cleanup Rule"};
         QTest::newRow("Options: a focused button is pressed by Enter")
-            << "wndOptions"
+            << "options"
             << "Alt+U Tab Return" << open << QStringList{"Add Cleanup Rule"};
-        QTest::newRow("picker: Enter never cancels") << "wndRefreshDrive"
+        QTest::newRow("picker: Enter never cancels") << "drive-picker"
                                                      << "Return" << open << QStringList();
-        QTest::newRow("picker: Escape cancels") << "wndRefreshDrive"
+        QTest::newRow("picker: Escape cancels") << "drive-picker"
                                                 << "Escape" << rejected << QStringList();
-        QTest::newRow("About: Enter closes") << "wndAbout"
+        QTest::newRow("About: Enter closes") << "about"
                                              << "Return" << rejected << QStringList();
-        QTest::newRow("report: Enter closes") << "wndResults"
+        QTest::newRow("report: Enter closes") << "results"
                                               << "Return" << rejected << QStringList();
         QTest::newRow("report: Alt+D shows the details")
-            << "wndResults"
+            << "results"
             << "Alt+D" << open << QStringList{"Cleanup details"};
-        QTest::newRow("details: Escape closes") << "wndDetails"
+        QTest::newRow("details: Escape closes") << "details"
                                                 << "Escape" << rejected << QStringList();
-        QTest::newRow("details: Alt+S saves") << "wndDetails"
+        QTest::newRow("details: Alt+S saves") << "details"
                                               << "Alt+S" << open << QStringList{"Save as text"};
-        QTest::newRow("preview: Enter only closes") << "wndPreview"
+        QTest::newRow("preview: Enter only closes") << "preview"
                                                     << "Return" << rejected << QStringList();
-        QTest::newRow("preview: Alt+U cleans") << "wndPreview"
+        QTest::newRow("preview: Alt+U cleans") << "preview"
                                                << "Alt+U" << accepted << QStringList();
-        QTest::newRow("history: Escape closes") << "wndHistory"
+        QTest::newRow("history: Escape closes") << "history"
                                                 << "Escape" << rejected << QStringList();
         QTest::newRow("main window: Space runs the focused command")
-            << "wndBrisklo"
+            << "main-window"
             << "Space" << open << QStringList{"Refresf USB Drive"};
-        QTest::newRow("main window: Tab Space") << "wndBrisklo"
+        QTest::newRow("main window: Tab Space") << "main-window"
                                                 << "Tab Space" << open << QStringList{"Brisklo"};
         QTest::newRow("Brisklo menu by Alt letters")
-            << "wndBrisklo"
+            << "main-window"
             << "Alt+B O" << open << QStringList{"Brisklo Options"};
-        QTest::newRow("Brisklo menu: the second C") << "wndBrisklo"
+        QTest::newRow("Brisklo menu: the second C") << "main-window"
                                                     << "Alt+B H" << open << QStringList{"History"};
-        QTest::newRow("Help menu by Alt letters") << "wndBrisklo"
+        QTest::newRow("Help menu by Alt letters") << "main-window"
                                                   << "Alt+H A" << open << QStringList{"About"};
         QTest::newRow("tray menu: O twice reaches Options")
             << "tray"
@@ -362,7 +372,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QStringList, opened);
         const bool tray = window == "tray";
-        const std::unique_ptr<QWidget> widget = MakeProgramWindow(tray ? "wndBrisklo" : window);
+        const std::unique_ptr<QWidget> widget = windowUnderTest(tray ? "main-window" : window);
         QVERIFY(showAndActivate(widget.get()));
         if (tray) {
             QMenu *menu = trayMenu(widget.get());

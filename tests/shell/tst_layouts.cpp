@@ -41,14 +41,6 @@ QSize neededSize(const QWidget *widget)
     return widget->sizeHint();
 }
 
-std::unique_ptr<QWidget> sampleWindow(const QString &name)
-{
-    for (const SampleWindow &sample : SampleWindows())
-        if (sample.name == name)
-            return sample.make(nullptr);
-    return {};
-}
-
 QString describe(const QWidget *widget)
 {
     QString text = widget->objectName();
@@ -145,7 +137,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, view);
-        const std::unique_ptr<QWidget> shown = sampleWindow(window);
+        const std::unique_ptr<QWidget> shown = MakeSampleWindow(window);
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -194,7 +186,7 @@ private slots:
         else if (language != "en")
             translations.emplace(QLocale(language));
 
-        const std::unique_ptr<QWidget> shown = sampleWindow(window);
+        const std::unique_ptr<QWidget> shown = MakeSampleWindow(window);
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));

@@ -36,6 +36,14 @@ QList<SampleWindow> SampleWindows()
     };
 }
 
+std::unique_ptr<QWidget> MakeSampleWindow(const QString &name, QWidget *parent)
+{
+    for (const SampleWindow &sample : SampleWindows())
+        if (sample.name == name)
+            return sample.make(parent);
+    return {};
+}
+
 QList<QFont> SampleFonts()
 {
     return {QFont(QStringLiteral("DejaVu Sans"), 9), QFont(QStringLiteral("Noto Sans"), 10),

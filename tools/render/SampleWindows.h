@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-// Every window of the program, filled as a user sees it: what brisklo-render draws and what
-// the layout test measures.
+// Every window of the program, filled as a user sees it: what brisklo-render draws, and what
+// the tests of the windows (layouts, keyboard, accessibility, translations) go through.
 struct SampleWindow
 {
     // The PNG file's name without ".png", e.g. "drive-picker".
@@ -19,6 +19,9 @@ struct SampleWindow
 
 // The main window first, then the others in the order the user meets them.
 QList<SampleWindow> SampleWindows();
+
+// The window of SampleWindows() with that name; none for a name it does not know.
+std::unique_ptr<QWidget> MakeSampleWindow(const QString &name, QWidget *parent = nullptr);
 
 // Desktop fonts the windows must take whole: the Windows and GNOME default, KDE Plasma's
 // default, and a large font as a user with poor sight sets it.
