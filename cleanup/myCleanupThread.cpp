@@ -5,17 +5,13 @@
 #include "cleanup/wndProgress.h"
 #include "config/AppSettings.h"
 
-namespace {
-
-QString statusText(const CleanupTarget &target)
+QString myCleanupThread::statusText(const CleanupTarget &target)
 {
     if (target.isDrive)
         return myCleanupThread::tr("Cleaning up %1 %2 [%3]")
             .arg(target.targetPath, target.volumeLabel, target.deviceInfo);
     return myCleanupThread::tr("Cleaning up %1    [%2]").arg(target.targetPath, DeviceText(target));
 }
-
-} // namespace
 
 myCleanupThread::~myCleanupThread()
 {

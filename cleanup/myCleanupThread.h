@@ -24,6 +24,9 @@ public:
     // its next entry and no further target is started. What was removed stays removed.
     void stop();
 
+    // The line the progress window shows while target is cleaned.
+    static QString statusText(const CleanupTarget &target);
+
     wndProgress *owner = nullptr;
     // Only finds what would be removed; such a run leaves no record in the history.
     bool dryRun = false;

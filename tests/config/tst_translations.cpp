@@ -56,13 +56,6 @@ QStringList shownTexts(const QWidget &window)
     return texts;
 }
 
-// The worker's line naming the target it cleans, which stays as it is in every language, as
-// the path and the device's name in it do.
-bool namesTheTargetCleaned(const QString &text)
-{
-    return text.startsWith(QLatin1String("Cleaning up "));
-}
-
 } // namespace
 
 // The windows in the user's language, chosen from the locale, with Qt's own texts for its
@@ -124,7 +117,7 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QStringList untranslated;
         for (const QString &text : shownTexts(*widget))
-            if (!text.contains(MarkingTranslator::Mark) && !namesTheTargetCleaned(text))
+            if (!text.contains(MarkingTranslator::Mark))
                 untranslated.append(text);
         const QStringList kept =
             window == "about" ? QStringList{"Version 1.0", "07/05/2009"} : QStringList();

@@ -3,6 +3,7 @@
 #include "cleanup/CleanupHistory.h"
 #include "cleanup/CleanupReport.h"
 #include "cleanup/RemovedEntries.h"
+#include "cleanup/myCleanupThread.h"
 #include "cleanup/wndDetails.h"
 #include "cleanup/wndHistory.h"
 #include "cleanup/wndPreview.h"
@@ -55,13 +56,22 @@ public:
     QTemporaryDir folder;
 };
 
+// A USB drive as the drive list finds it.
+CleanupTarget holidayDrive()
+{
+    CleanupTarget drive(QStringLiteral("/media/ann/HOLIDAY"),
+                        QStringLiteral("Generic  8.07 Flash Disk       "));
+    drive.isDrive = true;
+    drive.volumeLabel = QStringLiteral("HOLIDAY");
+    return drive;
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
 {
     auto dialog = std::make_unique<wndProgress>(parent);
-    dialog->showStatus(QStringLiteral("Cleaning up /media/ann/HOLIDAY/ HOLIDAY [Generic  8.07 "
-                                      "Flash Disk       ]"));
+    dialog->showStatus(myCleanupThread::statusText(holidayDrive()));
     // Five seconds of creeping.
     for (int tick = 0; tick < 50; ++tick)
         dialog->OnProgressUpdate();
@@ -71,10 +81,7 @@ std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
 std::unique_ptr<QWidget> resultsOfDriveAndFolder(QWidget *parent)
 {
     // Paths that are no mount points: the figures are set here, not measured.
-    CleanupTarget drive(QStringLiteral("/media/ann/HOLIDAY"),
-                        QStringLiteral("Generic  8.07 Flash Disk       "));
-    drive.isDrive = true;
-    drive.volumeLabel = QStringLiteral("HOLIDAY");
+    CleanupTarget drive = holidayDrive();
     drive.freeSpaceBefore = 3'874'512'896;
     drive.freeSpaceAfter = 3'881'205'760;
     drive.spaceFreed = 6'692'864;
