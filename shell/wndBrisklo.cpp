@@ -369,7 +369,7 @@ void wndBrisklo::tellHistoryNotWritten(const QString &reason)
         tr("The history of cleanups cannot be written (%1). Cleanups go on without it.")
             .arg(reason);
     if (canHideToTray())
-        trayIcon->showMessage(QStringLiteral("Brisklo"), text, QSystemTrayIcon::Warning);
+        showTrayWarning(text);
     else
         ui->statusBar->showMessage(text);
 }
@@ -427,9 +427,14 @@ void wndBrisklo::tellFailures(const CleanupTarget &target)
     const QString problem = ProblemText(target);
     if (problem.isEmpty())
         return;
-    trayIcon->showMessage(QStringLiteral("Brisklo"),
-                          tr("The cleanup of %1 [%2] was not complete. %3")
-                              .arg(target.targetPath, target.deviceInfo, problem),
+    showTrayWarning(tr("The cleanup of %1 [%2] was not complete. %3")
+                        .arg(target.targetPath, target.deviceInfo, problem));
+}
+
+// Paths and device names are outside text: shown as they are, never read as markup.
+void wndBrisklo::showTrayWarning(const QString &text)
+{
+    trayIcon->showMessage(QStringLiteral("Brisklo"), notificationArea.messageBody(text),
                           QSystemTrayIcon::Warning);
 }
 

@@ -66,6 +66,8 @@ private:
     void UpdateDriveList(bool autoCleanup);
     void cleanupNewDrive(const DriveInfo &drive);
     void tellFailures(const CleanupTarget &target);
+    // Every tray message goes through here, so that its text shows as plain text.
+    void showTrayWarning(const QString &text);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
     void runAndReport(wndProgress &progress);
     // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.

@@ -21,3 +21,9 @@ bool NotificationArea::isGone() const
 {
     return false;
 }
+
+// The taskbar shows a balloon's text as it is.
+QString NotificationArea::messageBody(const QString &plainText) const
+{
+    return plainText;
+}

@@ -1,5 +1,8 @@
 #include "tests/common/FakeUsbSticks.h"
 
+#include <QFile>
+#include <QProcess>
+
 LoopVolume *FakeUsbSticks::newVolume(const QString &label, LoopVolume::FileSystem fileSystem)
 {
     volumes.push_back(std::make_unique<LoopVolume>(label, fileSystem));
@@ -13,5 +16,24 @@ LoopVolume *FakeUsbSticks::add(const QString &label, const QByteArray &inquiry,
     if (!volume)
         return nullptr;
     fixture.add(FakeStick(volume->deviceNumber(), inquiry));
+    return volume->mount(mountPoint(mountName)) ? volume : nullptr;
+}
+
+LoopVolume *FakeUsbSticks::addStuck(const QString &mountName)
+{
+    LoopVolume *volume = newVolume(QStringLiteral("STUCK"));
+    // Filled before the fixture knows it, so no drive appears before it is ready.
+    const QString staging = mountPoint(QStringLiteral("staging"));
+    if (!volume || !volume->mount(staging))
+        return nullptr;
+    const QString entry = staging + QStringLiteral("/.DS_Store");
+    if (!QFile(entry).open(QIODevice::WriteOnly))
+        return nullptr;
+    // Immutable: not even root may remove it.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), entry}) != 0 ||
+        !volume->unmount(staging))
+        return nullptr;
+    fixture.add(FakeStick(volume->deviceNumber(),
+                          SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07")));
     return volume->mount(mountPoint(mountName)) ? volume : nullptr;
 }

@@ -25,6 +25,9 @@ public:
     // An ext4 volume (without a label when it is empty) with the stick's INQUIRY data, mounted
     // at mountPoint(mountName); nullptr when any step failed.
     LoopVolume *add(const QString &label, const QByteArray &inquiry, const QString &mountName);
+    // A stick ("Generic Flash Disk") like add()'s whose root holds a ".DS_Store" that not even
+    // root may remove (immutable), so its cleanup cannot be complete.
+    LoopVolume *addStuck(const QString &mountName);
 
     // Unmounts and detaches every volume.
     void clear() { volumes.clear(); }

@@ -1,4 +1,5 @@
 #include "config/AppSettings.h"
+#include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QDBusArgument>
@@ -7,6 +8,7 @@
 #include <QDBusVariant>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
 
@@ -113,9 +115,41 @@ signals:
     void StatusNotifierHostRegistered();
 };
 
+// The desktop notifications server (org.freedesktop.Notifications) reduced to what a program
+// showing a message meets: the capabilities it lists, and the messages it is given to show.
+class NotificationServerStandIn : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Message
+    {
+        QString title;
+        QString body;
+    };
+    QStringList capabilities;
+    QList<Message> messages;
+
+public slots:
+    QStringList GetCapabilities() const { return capabilities; }
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &, int)
+    {
+        messages.append({summary, body});
+        return uint(messages.size());
+    }
+    void CloseNotification(uint) {}
+
+signals:
+    void NotificationClosed(uint id, uint reason);
+    void ActionInvoked(uint id, const QString &actionKey);
+};
+
 // Brisklo on a desktop whose notification area speaks StatusNotifierItem over the session
-// bus: a private bus, a watcher stand-in, and the real program on a virtual X server without
-// any XEmbed tray. The test plays the desktop: it reads the item and opens its menu.
+// bus: a private bus, stand-ins for the watcher and the notification server, and the real
+// program on a virtual X server without any XEmbed tray. The test plays the desktop: it reads
+// the item, opens its menu and receives its messages.
 class tst_StatusNotifierItem : public QObject
 {
     Q_OBJECT
@@ -124,12 +158,16 @@ class tst_StatusNotifierItem : public QObject
     QProcess bus;
     QDBusConnection desktop{QString()};
     WatcherStandIn watcher;
+    NotificationServerStandIn notifications;
+    // No drive but those a test adds: a USB drive of the machine is never cleaned.
+    FakeUsbSticks sticks;
     QProcess brisklo;
 
+    // A call to the newest item, that of the program started last.
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments)
     {
-        const WatcherStandIn::Item &item = watcher.registered.first();
+        const WatcherStandIn::Item &item = watcher.registered.last();
         QDBusMessage message =
             QDBusMessage::createMethodCall(item.service, path, interface, method);
         message.setArguments(arguments);
@@ -146,16 +184,19 @@ class tst_StatusNotifierItem : public QObject
         return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
     }
 
+    // Returns once the program's item is registered.
     void startBrisklo()
     {
+        const qsizetype before = watcher.registered.size();
         brisklo.start(QStringLiteral(BRISKLO_PATH), QStringList());
         QVERIFY(brisklo.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.registered.size(), before + 1, 15000);
     }
 
     QVariantMap itemProperties()
     {
         const QDBusMessage reply =
-            call(watcher.registered.first().path, "org.freedesktop.DBus.Properties", "GetAll",
+            call(watcher.registered.last().path, "org.freedesktop.DBus.Properties", "GetAll",
                  {ItemInterface});
         return qdbus_cast<QVariantMap>(reply.arguments().value(0));
     }
@@ -177,15 +218,19 @@ private slots:
                                            QDBusConnection::ExportAllProperties |
                                            QDBusConnection::ExportAllSignals));
         QVERIFY(desktop.registerService(WatcherService));
+        QVERIFY(desktop.registerObject("/org/freedesktop/Notifications", &notifications,
+                                       QDBusConnection::ExportAllSlots |
+                                           QDBusConnection::ExportAllSignals));
+        QVERIFY(desktop.registerService("org.freedesktop.Notifications"));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("XDG_CURRENT_DESKTOP");
+        environment.insert("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot());
         brisklo.setProcessEnvironment(environment);
         brisklo.setProcessChannelMode(QProcess::ForwardedChannels);
         startBrisklo();
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.registered.size(), 1, 15000);
     }
 
     void cleanupTestCase()
@@ -226,7 +271,7 @@ private slots:
     void activateOpensTheWindow()
     {
         QVERIFY(!windowShown());
-        call(watcher.registered.first().path, ItemInterface, "Activate", {0, 0});
+        call(watcher.registered.last().path, ItemInterface, "Activate", {0, 0});
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 15000);
     }
 
@@ -245,9 +290,10 @@ private slots:
         QStringList shown;
         for (const MenuEntry &entry : std::as_const(root.children))
             shown << entry.shown();
-        QCOMPARE(shown, QStringList({"_Open", "_Options", "-", "Clenup _USB Drive",
-                                     "Cleanup _All USB Drives", "_Custom Cleanup", "Pre_view Custom Cleanup", "_History", "-", "_About",
-                                     "_Shutdown"}));
+        QCOMPARE(shown,
+                 QStringList({"_Open", "_Options", "-", "Clenup _USB Drive",
+                              "Cleanup _All USB Drives", "_Custom Cleanup",
+                              "Pre_view Custom Cleanup", "_History", "-", "_About", "_Shutdown"}));
 
         call(
             menuPath, MenuInterface, "Event",
@@ -257,12 +303,58 @@ private slots:
         QCOMPARE(brisklo.exitCode(), 0);
     }
 
+    void trayMessageShowsNamesAsPlainText_data()
+    {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<bool>("escaped");
+        QTest::newRow("markup") << QStringList{"body", "body-hyperlinks", "body-markup",
+                                               "persistence"}
+                                << true;
+        QTest::newRow("plain") << QStringList{"body", "persistence"} << false;
+    }
+
+    // Qt hands a StatusNotifierItem's message to the notification server as it is. A silent
+    // cleanup's failures name the drive's mount point, whose folder name may look like markup:
+    // escaped for a server that reads markup in the body, so that it shows as named, and left
+    // alone for one that shows the body as it is.
+    void trayMessageShowsNamesAsPlainText()
+    {
+        QFETCH(QStringList, capabilities);
+        QFETCH(bool, escaped);
+        if (!LoopVolume::canMount())
+            QSKIP("mounting the test volume needs root");
+        notifications.capabilities = capabilities;
+        notifications.messages.clear();
+        // A fresh start for each server: the program asks for its capabilities once.
+        startBrisklo();
+        const auto stop = qScopeGuard([this] {
+            brisklo.kill();
+            brisklo.waitForFinished();
+        });
+        // Answered once the program runs its event loop, so its drives at start are known.
+        QVERIFY(!itemProperties().isEmpty());
+
+        // A stick of its own for each row, left mounted: a loop device set free would come back
+        // under a number that the sysfs fixture already holds.
+        const QString name = QStringLiteral("<b>%1&amp;").arg(QTest::currentDataTag());
+        QVERIFY(sticks.addStuck(name));
+        const QString mountPoint = sticks.mountPoint(name);
+
+        QTRY_COMPARE_WITH_TIMEOUT(notifications.messages.size(), 1, 30000);
+        const NotificationServerStandIn::Message message = notifications.messages.first();
+        QCOMPARE(message.title, QString("Brisklo"));
+        const QString shownPath = escaped ? mountPoint.toHtmlEscaped() : mountPoint;
+        QVERIFY2(message.body.contains(shownPath + '/'), qPrintable(message.body));
+        QVERIFY2(message.body.contains("Not removed: 1 (Operation not permitted)"),
+                 qPrintable(message.body));
+        QCOMPARE(message.body.contains('<'), !escaped);
+    }
+
     // Last, on a fresh start: when the watcher goes away and does not come back, nothing shows
     // the icon any more, so the program shows its window rather than run on unreachable.
     void watcherGoneForGoodShowsTheWindow()
     {
         startBrisklo();
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.registered.size(), 2, 15000);
         QVERIFY(!windowShown());
         QVERIFY(desktop.unregisterService(WatcherService));
         QTRY_VERIFY_WITH_TIMEOUT(windowShown(), 30000);

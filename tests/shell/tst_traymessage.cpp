@@ -4,7 +4,6 @@
 #include "tests/common/TestEnvironment.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QtTest>
 
 // Records the text of every tray message the moment it appears. The test needs the message
@@ -58,18 +57,8 @@ private slots:
         qputenv("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot().toLocal8Bit());
         TrayMessages messages;
         wndBrisklo window;
-        LoopVolume *stick = sticks.newVolume("STUCK");
-        const QString staging = sticks.mountPoint("staging");
-        QVERIFY(stick && stick->mount(staging));
-        QVERIFY(QFile(staging + "/.DS_Store").open(QIODevice::WriteOnly));
-        // Immutable: not even root may remove it.
-        QCOMPARE(QProcess::execute("chattr", {"+i", staging + "/.DS_Store"}), 0);
-        QVERIFY(stick->unmount(staging));
-        sticks.sysfs().add(
-            FakeStick(stick->deviceNumber(),
-                      SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07")));
         const QString mountPoint = sticks.mountPoint("stuck");
-        QVERIFY(stick->mount(mountPoint));
+        QVERIFY(sticks.addStuck("stuck"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!messages.shown.isEmpty(), 30000);
         const QString message = messages.shown.first();
