@@ -1,5 +1,4 @@
 #include "BriskloVersion.h"
-#include "config/AppSettings.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -41,8 +40,7 @@ class tst_SingleInstance : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
     }
 
     void secondCopyEndsWithZero()

@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QSettings>
 
-TestEnvironment::TestEnvironment()
+namespace {
+// Where the program keeps its settings.
+const QString Organization = QStringLiteral("Tarnwick");
+const QString Application = QStringLiteral("Brisklo");
+} // namespace
+
+TestEnvironment::TestEnvironment(Start start)
 {
     QDir(root.path()).mkpath(QStringLiteral(".config"));
     QDir(root.path()).mkpath(QStringLiteral("runtime"));
@@ -16,6 +22,8 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_STATE_HOME", stateHome().toLocal8Bit());
     qputenv("LOCALAPPDATA", QDir::toNativeSeparators(stateHome()).toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome());
+    if (start == Start::PastFirstRun)
+        QSettings(Organization, Application).setValue(QStringLiteral("FirstRun"), false);
 }
 
 QString TestEnvironment::configHome() const
@@ -30,5 +38,5 @@ QString TestEnvironment::stateHome() const
 
 void TestEnvironment::clearSettings() const
 {
-    QSettings(QStringLiteral("Tarnwick"), QStringLiteral("Brisklo")).clear();
+    QSettings(Organization, Application).clear();
 }

@@ -10,7 +10,11 @@
 class TestEnvironment
 {
 public:
-    TestEnvironment();
+    // Whether the program starts as on its first run (Options shown first) or as it does ever
+    // after.
+    enum class Start { FirstRun, PastFirstRun };
+
+    explicit TestEnvironment(Start start = Start::FirstRun);
 
     QString home() const { return root.path(); }
     QString configHome() const;

@@ -1,7 +1,6 @@
 #include "cleanup/CleanupReport.h"
 #include "cleanup/CleanupTarget.h"
 #include "cleanup/wndDetails.h"
-#include "config/AppSettings.h"
 #include "config/Translations.h"
 #include "config/wndOptions.h"
 #include "tests/common/ModalDialogs.h"
@@ -69,8 +68,7 @@ class tst_Translations : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
     }
 
     void optionsInGerman()

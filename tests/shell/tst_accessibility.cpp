@@ -1,4 +1,3 @@
-#include "config/AppSettings.h"
 #include "tests/common/TestEnvironment.h"
 #include "tools/render/SampleWindows.h"
 
@@ -45,8 +44,7 @@ class tst_Accessibility : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
     }
 
     void everyControlIsNamed_data()

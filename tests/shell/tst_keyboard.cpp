@@ -4,7 +4,6 @@
 #include "cleanup/wndPreview.h"
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
-#include "config/AppSettings.h"
 #include "config/Translations.h"
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
@@ -168,8 +167,7 @@ class tst_Keyboard : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
         // As in the program, where the main window lives as long as any dialog.
         LinkLabelFocus::install();
     }

@@ -1,4 +1,3 @@
-#include "config/AppSettings.h"
 #include "config/Translations.h"
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestTranslator.h"
@@ -103,8 +102,7 @@ class tst_Layouts : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
         systemFont = QApplication::font();
     }
 

@@ -1,4 +1,3 @@
-#include "config/AppSettings.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -204,8 +203,7 @@ class tst_StatusNotifierItem : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
 
         bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
         QVERIFY2(bus.waitForStarted(), "dbus-daemon is missing");

@@ -1,4 +1,3 @@
-#include "config/AppSettings.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -22,8 +21,7 @@ class tst_Tray : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     }
 

@@ -1,4 +1,3 @@
-#include "config/AppSettings.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
@@ -42,8 +41,7 @@ class tst_TrayMessage : public QObject
 private slots:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        AppSettings().setFirstRun(false);
+        env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     }
 
