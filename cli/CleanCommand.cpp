@@ -1,7 +1,7 @@
 #include "cli/CleanCommand.h"
 
 #include "BriskloVersion.h"
-#include "cleanup/SafeText.h"
+#include "cleanup/text/SafeText.h"
 #include "cli/CleanReport.h"
 #include "cli/PrintedPath.h"
 #include "config/AppSettings.h"

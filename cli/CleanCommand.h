@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cleanup/CleanupRun.h"
+#include "cleanup/engine/CleanupRun.h"
 #include "cli/CleanOptions.h"
 #include "cli/ProgressLine.h"
 

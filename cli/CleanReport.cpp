@@ -1,7 +1,7 @@
 #include "cli/CleanReport.h"
 
-#include "cleanup/FormatSize.h"
-#include "cleanup/SafeText.h"
+#include "cleanup/text/FormatSize.h"
+#include "cleanup/text/SafeText.h"
 #include "cli/PrintedPath.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cleanup/CleanupTarget.h"
+#include "cleanup/engine/CleanupTarget.h"
 
 #include <QByteArray>
 #include <QList>

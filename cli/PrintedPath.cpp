@@ -1,7 +1,7 @@
 #include "cli/PrintedPath.h"
 
-#include "cleanup/SafeText.h"
-#include "cleanup/Utf8Sequence.h"
+#include "cleanup/text/SafeText.h"
+#include "cleanup/text/Utf8Sequence.h"
 
 namespace PrintedPath {
 

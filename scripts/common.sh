@@ -17,7 +17,7 @@ PACKAGES=(
     # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
-    libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 cppcheck fonts-dejavu-core
+    libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 clang-format-15 cppcheck fonts-dejavu-core
     fonts-noto-core
 )
 
@@ -37,13 +37,30 @@ install_packages() {
     fi
 }
 
-build() {
+configure() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # Paths relative to the checkout, so that clones and worktrees share one compiler cache.
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$SOURCE_DIR}
     cmake -S "$SOURCE_DIR" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "$@"
+}
+
+# build [CMAKE-OPTIONS...]: configures BUILD_DIR and builds everything in it.
+build() {
+    configure "$@"
     cmake --build "$BUILD_DIR" --parallel
+}
+
+# build_targets TARGET...: configures BUILD_DIR as it is and builds only the targets named.
+build_targets() {
+    configure
+    cmake --build "$BUILD_DIR" --parallel --target "$@"
+}
+
+# run_ctest [CTEST-ARGS...]: the tests of the current folder; finding none is a failure, so a
+# build whose tests were switched off never passes for a tested one.
+run_ctest() {
+    ctest --output-on-failure --no-tests=error "$@"
 }
 
 # The build with AddressSanitizer and UndefinedBehaviorSanitizer whose fuzz targets are libFuzzer

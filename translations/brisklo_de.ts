@@ -61,67 +61,6 @@
             <numerusform>… und %n weitere entfernte Einträge, nicht aufbewahrt</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 files</source>
-        <translation>
-            <numerusform>%1 Datei</numerusform>
-            <numerusform>%1 Dateien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 folders</source>
-        <translation>
-            <numerusform>%1 Ordner</numerusform>
-            <numerusform>%1 Ordner</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>Nicht bereinigt: Die Bereinigung wurde vorher abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Could not be opened: %1</source>
-        <translation>Konnte nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <source>Would remove %1 and %2, %3.</source>
-        <translation>Würde %1 und %2 entfernen, %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 and %2, %3.</source>
-        <translation>%1 und %2 entfernt, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n Eintrag nicht entfernt oder nicht gelesen.</numerusform>
-            <numerusform>%n Einträge nicht entfernt oder nicht gelesen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Free space %1 before, %2 after.</source>
-        <translation>Freier Speicher vorher %1, nachher %2.</translation>
-    </message>
-    <message>
-        <source>Target path</source>
-        <translation>Zielpfad</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Datenträgerbezeichnung</translation>
-    </message>
-    <message>
-        <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
-    </message>
 </context>
 <context>
     <name>CleanupDetailsView</name>
@@ -178,6 +117,49 @@
     </message>
 </context>
 <context>
+    <name>CleanupReport</name>
+    <message>
+        <source>Target path</source>
+        <translation>Zielpfad</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Freier Speicher vor der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Freier Speicher nach der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Entfernte Dateien</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Entfernte Ordner</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>Nicht entfernt: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CleanupRules</name>
     <message>
         <source>an empty rule matches no name</source>
@@ -204,10 +186,77 @@
     </message>
 </context>
 <context>
+    <name>DetailsFile</name>
+    <message>
+        <source>Target path</source>
+        <translation>Zielpfad</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Datenträgerbezeichnung</translation>
+    </message>
+</context>
+<context>
     <name>RuleMatcher</name>
     <message>
         <source>a byte that is not text may not stand inside brackets</source>
         <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
+    </message>
+</context>
+<context>
+    <name>TargetText</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 Ordner</numerusform>
+            <numerusform>%1 Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>Nicht bereinigt: Die Bereinigung wurde vorher abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>Konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Würde %1 und %2 entfernen, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>%1 und %2 entfernt, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n Eintrag nicht entfernt oder nicht gelesen.</numerusform>
+            <numerusform>%n Einträge nicht entfernt oder nicht gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Freier Speicher vorher %1, nachher %2.</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
     </message>
 </context>
 <context>
@@ -961,46 +1010,6 @@ p, li { white-space: pre-wrap; }
 </context>
 <context>
     <name>wndResults</name>
-    <message>
-        <source>Target path</source>
-        <translation>Zielpfad</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <source>Free space before cleanup</source>
-        <translation>Freier Speicher vor der Bereinigung</translation>
-    </message>
-    <message>
-        <source>Free space after cleanup</source>
-        <translation>Freier Speicher nach der Bereinigung</translation>
-    </message>
-    <message>
-        <source>Space freed</source>
-        <translation>Freigegebener Speicher</translation>
-    </message>
-    <message>
-        <source>Total files removed</source>
-        <translation>Entfernte Dateien</translation>
-    </message>
-    <message>
-        <source>Total folders removed</source>
-        <translation>Entfernte Ordner</translation>
-    </message>
-    <message>
-        <source>Total space freed</source>
-        <translation>Freigegebener Speicher</translation>
-    </message>
-    <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>Nicht entfernt: %1 (%2)</translation>
-    </message>
     <message>
         <source>Cleanup report</source>
         <translation>Bericht der Bereinigung</translation>

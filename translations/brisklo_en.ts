@@ -10,6 +10,9 @@
             <numerusform>… and %n more removed entries, not kept</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TargetText</name>
     <message numerus="yes">
         <source>%1 files</source>
         <translation>

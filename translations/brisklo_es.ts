@@ -61,67 +61,6 @@
             <numerusform>… y %n elementos eliminados más, no conservados</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 files</source>
-        <translation>
-            <numerusform>%1 archivo</numerusform>
-            <numerusform>%1 archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 folders</source>
-        <translation>
-            <numerusform>%1 carpeta</numerusform>
-            <numerusform>%1 carpetas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>No limpiado: la limpieza se detuvo antes.</translation>
-    </message>
-    <message>
-        <source>Could not be opened: %1</source>
-        <translation>No se pudo abrir: %1</translation>
-    </message>
-    <message>
-        <source>Would remove %1 and %2, %3.</source>
-        <translation>Se eliminarían %1 y %2, %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 and %2, %3.</source>
-        <translation>Se eliminaron %1 y %2, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n elemento no eliminado o no leído.</numerusform>
-            <numerusform>%n elementos no eliminados o no leídos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Free space %1 before, %2 after.</source>
-        <translation>Espacio libre: %1 antes, %2 después.</translation>
-    </message>
-    <message>
-        <source>Target path</source>
-        <translation>Ruta de destino</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Etiqueta del volumen</translation>
-    </message>
-    <message>
-        <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
-    </message>
 </context>
 <context>
     <name>CleanupDetailsView</name>
@@ -178,6 +117,49 @@
     </message>
 </context>
 <context>
+    <name>CleanupReport</name>
+    <message>
+        <source>Target path</source>
+        <translation>Ruta de destino</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Etiqueta del volumen</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Espacio libre antes de la limpieza</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Espacio libre después de la limpieza</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Espacio liberado</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Carpetas eliminadas</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Espacio liberado en total</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>No eliminados: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CleanupRules</name>
     <message>
         <source>an empty rule matches no name</source>
@@ -204,10 +186,77 @@
     </message>
 </context>
 <context>
+    <name>DetailsFile</name>
+    <message>
+        <source>Target path</source>
+        <translation>Ruta de destino</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Etiqueta del volumen</translation>
+    </message>
+</context>
+<context>
     <name>RuleMatcher</name>
     <message>
         <source>a byte that is not text may not stand inside brackets</source>
         <translation>un byte que no es texto no puede ir entre corchetes</translation>
+    </message>
+</context>
+<context>
+    <name>TargetText</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 carpeta</numerusform>
+            <numerusform>%1 carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>No limpiado: la limpieza se detuvo antes.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>No se pudo abrir: %1</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Se eliminarían %1 y %2, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>Se eliminaron %1 y %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n elemento no eliminado o no leído.</numerusform>
+            <numerusform>%n elementos no eliminados o no leídos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Espacio libre: %1 antes, %2 después.</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
     </message>
 </context>
 <context>
@@ -961,46 +1010,6 @@ p, li { white-space: pre-wrap; }
 </context>
 <context>
     <name>wndResults</name>
-    <message>
-        <source>Target path</source>
-        <translation>Ruta de destino</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Etiqueta del volumen</translation>
-    </message>
-    <message>
-        <source>Free space before cleanup</source>
-        <translation>Espacio libre antes de la limpieza</translation>
-    </message>
-    <message>
-        <source>Free space after cleanup</source>
-        <translation>Espacio libre después de la limpieza</translation>
-    </message>
-    <message>
-        <source>Space freed</source>
-        <translation>Espacio liberado</translation>
-    </message>
-    <message>
-        <source>Total files removed</source>
-        <translation>Archivos eliminados</translation>
-    </message>
-    <message>
-        <source>Total folders removed</source>
-        <translation>Carpetas eliminadas</translation>
-    </message>
-    <message>
-        <source>Total space freed</source>
-        <translation>Espacio liberado en total</translation>
-    </message>
-    <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>No eliminados: %1 (%2)</translation>
-    </message>
     <message>
         <source>Cleanup report</source>
         <translation>Informe de la limpieza</translation>

@@ -61,67 +61,6 @@
             <numerusform>… et %n autres éléments supprimés, non conservés</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 files</source>
-        <translation>
-            <numerusform>%1 fichier</numerusform>
-            <numerusform>%1 fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 folders</source>
-        <translation>
-            <numerusform>%1 dossier</numerusform>
-            <numerusform>%1 dossiers</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>Non nettoyé : le nettoyage a été arrêté avant.</translation>
-    </message>
-    <message>
-        <source>Could not be opened: %1</source>
-        <translation>Ouverture impossible : %1</translation>
-    </message>
-    <message>
-        <source>Would remove %1 and %2, %3.</source>
-        <translation>Supprimerait %1 et %2, %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 and %2, %3.</source>
-        <translation>%1 et %2 supprimés, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n élément non supprimé ou non lu.</numerusform>
-            <numerusform>%n éléments non supprimés ou non lus.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Free space %1 before, %2 after.</source>
-        <translation>Espace libre : %1 avant, %2 après.</translation>
-    </message>
-    <message>
-        <source>Target path</source>
-        <translation>Chemin de la cible</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Périphérique</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Nom du volume</translation>
-    </message>
-    <message>
-        <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
-    </message>
 </context>
 <context>
     <name>CleanupDetailsView</name>
@@ -174,7 +113,50 @@
     </message>
     <message>
         <source>the cleanup is too large for the history</source>
-        <translation>le nettoyage est trop volumineux pour l'historique</translation>
+        <translation>le nettoyage est trop volumineux pour l&apos;historique</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupReport</name>
+    <message>
+        <source>Target path</source>
+        <translation>Chemin de la cible</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Nom du volume</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Espace libre avant le nettoyage</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Espace libre après le nettoyage</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Espace libéré</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Dossiers supprimés</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Espace libéré au total</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>Non supprimés : %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -204,10 +186,77 @@
     </message>
 </context>
 <context>
+    <name>DetailsFile</name>
+    <message>
+        <source>Target path</source>
+        <translation>Chemin de la cible</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Nom du volume</translation>
+    </message>
+</context>
+<context>
     <name>RuleMatcher</name>
     <message>
         <source>a byte that is not text may not stand inside brackets</source>
         <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
+    </message>
+</context>
+<context>
+    <name>TargetText</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 dossier</numerusform>
+            <numerusform>%1 dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>Non nettoyé : le nettoyage a été arrêté avant.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>Ouverture impossible : %1</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Supprimerait %1 et %2, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>%1 et %2 supprimés, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n élément non supprimé ou non lu.</numerusform>
+            <numerusform>%n éléments non supprimés ou non lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Espace libre : %1 avant, %2 après.</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
     </message>
 </context>
 <context>
@@ -961,46 +1010,6 @@ p, li { white-space: pre-wrap; }
 </context>
 <context>
     <name>wndResults</name>
-    <message>
-        <source>Target path</source>
-        <translation>Chemin de la cible</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Périphérique</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Nom du volume</translation>
-    </message>
-    <message>
-        <source>Free space before cleanup</source>
-        <translation>Espace libre avant le nettoyage</translation>
-    </message>
-    <message>
-        <source>Free space after cleanup</source>
-        <translation>Espace libre après le nettoyage</translation>
-    </message>
-    <message>
-        <source>Space freed</source>
-        <translation>Espace libéré</translation>
-    </message>
-    <message>
-        <source>Total files removed</source>
-        <translation>Fichiers supprimés</translation>
-    </message>
-    <message>
-        <source>Total folders removed</source>
-        <translation>Dossiers supprimés</translation>
-    </message>
-    <message>
-        <source>Total space freed</source>
-        <translation>Espace libéré au total</translation>
-    </message>
-    <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>Non supprimés : %1 (%2)</translation>
-    </message>
     <message>
         <source>Cleanup report</source>
         <translation>Rapport de nettoyage</translation>

@@ -82,6 +82,10 @@ DWORD openEntry(HANDLE folder, const char *name, ACCESS_MASK access, ULONG optio
 struct OwnedHandle
 {
     HANDLE handle = INVALID_HANDLE_VALUE;
+    OwnedHandle() = default;
+    // One owner only: a copy would close the handle twice.
+    OwnedHandle(const OwnedHandle &) = delete;
+    OwnedHandle &operator=(const OwnedHandle &) = delete;
     ~OwnedHandle()
     {
         if (handle != INVALID_HANDLE_VALUE)

@@ -1,5 +1,5 @@
-#include "cleanup/CleanupHistory.h"
-#include "cleanup/RemovedEntries.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/history/CleanupHistory.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "cleanup/CleanupReport.h"
+#include "cleanup/report/CleanupReport.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "cleanup/CleanupRun.h"
+#include "cleanup/engine/CleanupRun.h"
 
 #include <QDir>
 #include <QFile>

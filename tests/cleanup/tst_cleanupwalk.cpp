@@ -1,5 +1,5 @@
-#include "cleanup/CleanupWalk.h"
-#include "cleanup/RuleMatcher.h"
+#include "cleanup/engine/CleanupWalk.h"
+#include "cleanup/engine/RuleMatcher.h"
 #include "platform/FileTree.h"
 #include "tests/common/ExtraMount.h"
 

@@ -1,4 +1,4 @@
-#include "cleanup/RuleMatcher.h"
+#include "cleanup/engine/RuleMatcher.h"
 #include "config/CleanupRules.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "cleanup/FormatSize.h"
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/wndHistory.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/text/FormatSize.h"
+#include "cleanup/ui/wndHistory.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 

@@ -5,7 +5,7 @@
 // holds no "<" (which none can) reads back as the same UTF-16 and is valid text.
 #include "FuzzCheck.h"
 
-#include "cleanup/SafeText.h"
+#include "cleanup/text/SafeText.h"
 #include "cli/PrintedPath.h"
 #include "platform/windows/WideText.h"
 

@@ -2,7 +2,7 @@
 // answer must be the reference's: the wildcard's regular expression, anchored, ignoring case.
 #include "FuzzCheck.h"
 
-#include "cleanup/RuleMatcher.h"
+#include "cleanup/engine/RuleMatcher.h"
 
 #include <QRegularExpression>
 

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // Whatever follows the installed version's own name after a zero byte, it is current.
     const auto installed = VersionNamed(QByteArray("1.0\0", 4) + versionFile);
-    fuzzCheck(installed && !IsNewer(*installed), "the installed version is never newer than itself");
+    fuzzCheck(installed && !IsNewer(*installed),
+              "the installed version is never newer than itself");
     return 0;
 }

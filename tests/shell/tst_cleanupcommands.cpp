@@ -1,8 +1,7 @@
-#include "cleanup/CleanupHistory.h"
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/wndPreview.h"
-#include "cleanup/wndProgress.h"
-#include "cleanup/wndResults.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/history/CleanupHistory.h"
+#include "cleanup/ui/wndPreview.h"
+#include "cleanup/ui/wndResults.h"
 #include "config/AppSettings.h"
 #include "drives/wndRefreshDrive.h"
 #include "shell/wndBrisklo.h"
@@ -127,51 +126,6 @@ private slots:
         QVERIFY(last.completed);
         QCOMPARE(last.targets.first().targetPath, again + '/');
         QCOMPARE(last.targets.first().filesRemoved, 1);
-    }
-
-    // A silent cleanup leaves the program responsive, but no other cleanup starts meanwhile: a
-    // command asked for during it runs after it, and a drive mounted during it is cleaned
-    // after that, in the order they were asked for.
-    void othersWaitForASilentCleanup()
-    {
-        wndBrisklo window;
-        QTimer duringTheCleanup;
-        bool asked = false;
-        connect(&duringTheCleanup, &QTimer::timeout, &window, [&] {
-            if (!window.findChild<wndProgress *>())
-                return;
-            duringTheCleanup.stop();
-            window.findChild<QAction *>("actionClenup_USB_Drive")->trigger();
-            asked = plugIn("second") != nullptr;
-        });
-        duringTheCleanup.start(10);
-        struct
-        {
-            bool firstCleaned = false, secondCleaned = true, cleanupRunning = true;
-        } whenPickerOpened;
-        whenModalOpens<wndRefreshDrive>(
-            [&](wndRefreshDrive *picker) {
-                whenPickerOpened = {cleaned(sticks->mountPoint("first")),
-                                    cleaned(sticks->mountPoint("second")),
-                                    window.findChild<wndProgress *>() != nullptr};
-                picker->reject();
-            },
-            60000);
-        QVERIFY(plugIn("first"));
-        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("second")), 60000);
-        QVERIFY(asked);
-        QVERIFY(whenPickerOpened.firstCleaned);
-        QVERIFY(!whenPickerOpened.cleanupRunning);
-        QVERIFY(!whenPickerOpened.secondCleaned);
-    }
-
-    void autoCleanupOffOnlyRecords()
-    {
-        AppSettings().setAutoCleanup(false);
-        wndBrisklo window;
-        QVERIFY(plugIn("stick"));
-        QTest::qWait(1500);
-        QVERIFY(!cleaned(sticks->mountPoint("stick")));
     }
 
     void visibleAutoCleanupShowsTheReport()

@@ -7,8 +7,13 @@
 std::unique_ptr<QWidget> drivePickerWithTwoDrives(QWidget *parent)
 {
     const DriveInfo samples[] = {
-        {"/media/user/HOLIDAY", "/media/user/HOLIDAY/", "SanDisk ", "Cruzer Blade    ", "1.00",
-         {}, "HOLIDAY"},
+        {"/media/user/HOLIDAY",
+         "/media/user/HOLIDAY/",
+         "SanDisk ",
+         "Cruzer Blade    ",
+         "1.00",
+         {},
+         "HOLIDAY"},
         {"/media/user/disk", "/media/user/disk/", "Generic ", "Flash Disk      ", "8.07", {}, {}},
     };
     auto picker = std::make_unique<wndRefreshDrive>(parent);
