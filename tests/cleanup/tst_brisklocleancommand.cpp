@@ -1,5 +1,7 @@
 #include "BriskloVersion.h"
+#include "cleanup/FormatSize.h"
 #include "config/AppSettings.h"
+#include "tests/common/AllocatedSpace.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/ExtraMount.h"
 #include "tests/common/LoopVolume.h"
@@ -171,6 +173,12 @@ class tst_BriskloCleanCommand : public QObject
 
     QString folder() const { return tree->filePath(QStringLiteral("drive")); }
     QString path(const QString &relative) const { return folder() + '/' + relative; }
+    // What the default rules remove from the tree that init() makes: the space it takes.
+    qint64 junkSpace() const
+    {
+        return allocatedSpace({path(".Trashes/501/a.txt"), path(".Trashes/501/b.txt"),
+                               path(".Trashes/501"), path(".Trashes"), path("Docs/.DS_Store")});
+    }
 
 private slots:
     void initTestCase() { env = std::make_unique<TestEnvironment>(); }
@@ -187,13 +195,14 @@ private slots:
 
     void cleansWithTheStoredRulesAndPrintsTheFigures()
     {
+        const qint64 space = junkSpace();
         const CommandRun run = brisklo({folder()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QString("Target path: %1\n"
                                   "Total files removed: 3\n"
                                   "Total folders removed: 2\n"
-                                  "Total space freed: 1.50 Kb\n")
-                              .arg(folder()));
+                                  "Total space freed: %2\n")
+                              .arg(folder(), FormatSize(space)));
         QVERIFY(!QFile::exists(path(".Trashes")));
         QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
         QVERIFY(QFile::exists(path("Docs/notes.txt")));
@@ -231,7 +240,8 @@ private slots:
                      .join('\n'));
         QVERIFY(run.out.contains("Files that would be removed: 3\n"
                                  "Folders that would be removed: 2\n"
-                                 "Space that would be freed: 1.50 Kb\n"));
+                                 "Space that would be freed: " +
+                                 FormatSize(junkSpace()) + '\n'));
         QVERIFY(QFile::exists(path(".Trashes/501/a.txt")));
         QVERIFY(QFile::exists(path("Docs/.DS_Store")));
     }
@@ -240,6 +250,7 @@ private slots:
     {
         const QString empty = tree->filePath("empty");
         QDir().mkpath(empty);
+        const qint64 space = junkSpace();
         const CommandRun run = brisklo({"--json", folder(), empty});
         QCOMPARE(run.exitCode, 0);
         const QJsonArray targets = QJsonDocument::fromJson(run.out.toUtf8()).array();
@@ -253,7 +264,7 @@ private slots:
         QCOMPARE(first.value("freeSpaceAfter").toInteger(-1), 0);
         QCOMPARE(first.value("filesRemoved").toInteger(), 3);
         QCOMPARE(first.value("foldersRemoved").toInteger(), 2);
-        QCOMPARE(first.value("spaceFreed").toInteger(), 1536);
+        QCOMPARE(first.value("spaceFreed").toInteger(), space);
         QCOMPARE(targets.at(1).toObject().value("filesRemoved").toInteger(-1), 0);
     }
 
@@ -574,8 +585,9 @@ private slots:
         QVERIFY(QFile::exists(outside + "/.DS_Store"));
     }
 
-    // Two files of the largest size a file can have: the sum stays at the largest count.
-    void spaceFreedNeverWraps()
+    // Files of the largest size a file can have, sparse: their holes take nothing, and their
+    // removal gives nothing back. Nor does a file whose other name stays.
+    void spaceFreedIsWhatTheVolumeGetsBack()
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting needs root");
@@ -588,14 +600,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(std::numeric_limits<qint64>::max()));
         }
+        makeFile(huge + "/kept.txt", 100000);
+        QVERIFY(QFile::link(huge + "/kept.txt", huge + "/._link")); // a symbolic link's own
+        QVERIFY(runShell(huge, "ln kept.txt ._hard"));
+        const qint64 linkSpace = allocatedSpace({huge + "/._link"});
 
         const CommandRun text = brisklo({"-n", huge});
         QCOMPARE(text.exitCode, 0);
-        QVERIFY2(text.out.contains("Space that would be freed: 8.00 Eb\n"), qPrintable(text.out));
+        QVERIFY2(text.out.contains("Space that would be freed: " + FormatSize(linkSpace) + '\n'),
+                 qPrintable(text.out));
         const CommandRun json = brisklo({"--json", huge});
         QCOMPARE(json.exitCode, 0);
-        QVERIFY2(json.out.contains("\"spaceFreed\": 9223372036854775807"), qPrintable(json.out));
-        QCOMPARE(QDir(huge).entryList(QDir::Files | QDir::Hidden), QStringList());
+        const QJsonObject target = QJsonDocument::fromJson(json.rawOut).array().at(0).toObject();
+        QCOMPARE(target.value("filesRemoved").toInteger(), 5);
+        QCOMPARE(target.value("spaceFreed").toInteger(-1), linkSpace);
+        QCOMPARE(QDir(huge).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.txt"}));
     }
 
     void rulesThatCanNeverMatch_data()

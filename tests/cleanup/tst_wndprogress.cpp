@@ -4,6 +4,7 @@
 #include "config/Translations.h"
 #include "platform/FileTree.h"
 #include "platform/Volume.h"
+#include "tests/common/AllocatedSpace.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
@@ -131,6 +132,10 @@ private slots:
         writeFile(path("<b>bold</b>/Thumbs.db"), 7);
         writeFile(path("<b>bold</b>/keep.txt"), 3);
 
+        const qint64 stickSpace = allocatedSpace(
+            {path("stick/.Trashes/501/a.txt"), path("stick/.Trashes/501/b.txt"),
+             path("stick/.Trashes/501"), path("stick/.Trashes"), path("stick/Docs/.DS_Store")});
+        const qint64 boldSpace = allocatedSpace({path("<b>bold</b>/Thumbs.db")});
         wndProgress dialog;
         dialog.targets = {CleanupTarget(path("stick"), "Folder"),
                           CleanupTarget(path("<b>bold</b>"), "Folder")};
@@ -142,13 +147,13 @@ private slots:
         const CleanupTarget &stick = dialog.targets[0];
         QCOMPARE(stick.filesRemoved, 3);
         QCOMPARE(stick.foldersRemoved, 2);
-        QCOMPARE(stick.spaceFreed, 35);
+        QCOMPARE(stick.spaceFreed, stickSpace);
         QVERIFY(!QFileInfo::exists(path("stick/.Trashes")));
         QVERIFY(QFileInfo::exists(path("stick/Docs")));
         const CleanupTarget &bold = dialog.targets[1];
         QCOMPARE(bold.filesRemoved, 1);
         QCOMPARE(bold.foldersRemoved, 0);
-        QCOMPARE(bold.spaceFreed, 7);
+        QCOMPARE(bold.spaceFreed, boldSpace);
         QVERIFY(QFileInfo::exists(path("<b>bold</b>/keep.txt")));
 
         QCOMPARE(wholeStatus(dialog), "Cleaning up " + path("<b>bold</b>") + "/    [Folder]");
@@ -196,6 +201,7 @@ private slots:
     void silentCleanupShowsNothing()
     {
         writeFile(path("f/._photo.jpg"), 4);
+        const qint64 space = allocatedSpace({path("f/._photo.jpg")});
         wndProgress dialog;
         dialog.targets = {CleanupTarget(path("f"), "Folder")};
         const ShowWatcher watcher(&dialog);
@@ -207,7 +213,7 @@ private slots:
         QVERIFY(handledDuringTheWait);
         QVERIFY(!watcher.shown);
         QCOMPARE(dialog.targets[0].filesRemoved, 1);
-        QCOMPARE(dialog.targets[0].spaceFreed, 4);
+        QCOMPARE(dialog.targets[0].spaceFreed, space);
     }
 
     // A menu asked for during a silent cleanup of 60,000 junk files opens at once: the figure
@@ -395,7 +401,7 @@ private slots:
         const CleanupTarget &drive = dialog.targets[0];
         QVERIFY(drive.isDrive);
         QCOMPARE(drive.filesRemoved, 1);
-        QCOMPARE(drive.spaceFreed, size);
+        QCOMPARE(drive.spaceFreed, drive.freeSpaceAfter - drive.freeSpaceBefore);
         QCOMPARE(drive.freeSpaceAfter, *Volume::bytesAvailable(mountPoint));
         QVERIFY(drive.freeSpaceAfter >= drive.freeSpaceBefore + size);
         QCOMPARE(wholeStatus(dialog),
