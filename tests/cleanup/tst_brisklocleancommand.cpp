@@ -839,6 +839,9 @@ private slots:
         // A pipe whose only reader is gone before anything is written, SIGPIPE ignored.
         QTest::newRow("pipe without reader") << ">&4 4>&-"
                                              << "--list" << false << "Broken pipe";
+        QTest::newRow("pipe without reader, json list")
+            << ">&4 4>&-"
+            << "--json --list" << false << "Broken pipe";
     }
 
     void writeErrorsOnStandardOutputAreTold()
@@ -878,6 +881,75 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.endsWith("write error: No space left on device\n"), qPrintable(run.err));
         QVERIFY(QDir(many).entryList(QDir::Files | QDir::Hidden).size() >= count - 1);
+    }
+
+    // The JSON goes out as the cleanup goes. The reader takes the object's opening, held back
+    // at the target's door, and leaves: the entry whose line then cannot be written is the only
+    // one removed, and nothing waits in memory for the end.
+    void jsonListStopsWhenItsReaderLeaves()
+    {
+        const int count = 100;
+        const QString many = makeManyFiles(tree->filePath(QStringLiteral("many")), count);
+        QVERIFY(!many.isEmpty());
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+        QProcess cleaner;
+        cleaner.setChildProcessModifier([&ends] {
+            ::signal(SIGPIPE, SIG_IGN);
+            ::dup2(ends[1], STDOUT_FILENO);
+        });
+        QByteArray opening(4096, '\0');
+        bool held = false;
+        {
+            // Gone at the end of the block, the gate holds no later opening of the folder.
+            FanotifyGate gate(many);
+            QVERIFY(gate.isSet());
+            cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH),
+                          {"--json", "--list", "-r", "._*", many});
+            held = gate.holdOpening(pid_t(cleaner.processId()));
+            ::close(ends[1]);
+            // The opening is there by now, unless the cleaner holds it back.
+            pollfd written{ends[0], POLLIN, 0};
+            const bool any = ::poll(&written, 1, 60000) == 1;
+            opening.resize(any ? std::max<ssize_t>(0, ::read(ends[0], opening.data(), 4096)) : 0);
+            ::close(ends[0]);
+        }
+        QVERIFY(cleaner.waitForFinished(60000));
+        QVERIFY(held);
+
+        QVERIFY2(opening.startsWith("[") && opening.endsWith("\"removed\": ["),
+                 opening.constData());
+        QCOMPARE(cleaner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cleaner.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(cleaner.readAllStandardError()),
+                 "brisklo-clean: write error: Broken pipe\n");
+        QCOMPARE(QDir(many).entryList(QDir::Files | QDir::Hidden).size(), count - 1);
+    }
+
+    // Written piece by piece, the report is still one JSON document, holding what the list
+    // prints: names with quotes, backslashes, controls and bytes that are not UTF-8 among them.
+    void streamedJsonHoldsWhatTheListPrints()
+    {
+        QVERIFY(runShell(folder(), "mkdir -p 'Docs/._q\"uote' && touch 'Docs/._q\"uote/x' "
+                                   "'._back\\slash' \"$(printf '._tab\\tand\\377')\""));
+        const QString empty = tree->filePath("empty");
+        QVERIFY(QDir().mkpath(empty));
+        const CommandRun list = brisklo({"-n", "--list", folder(), empty});
+        QCOMPARE(list.exitCode, 0);
+        const CommandRun run = brisklo({"--json", "--list", folder(), empty});
+        QCOMPARE(run.exitCode, 0);
+        QJsonParseError error;
+        const QJsonArray targets = QJsonDocument::fromJson(run.rawOut, &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(targets.size(), 2);
+        QStringList removed;
+        for (const QJsonValue path : targets.at(0).toObject().value("removed").toArray())
+            removed << path.toString();
+        QCOMPARE(removed.size(), 9);
+        QCOMPARE(removed, list.out.split('\n').mid(0, removed.size()));
+        QCOMPARE(targets.at(0).toObject().value("filesRemoved").toInteger(), 6);
+        QCOMPARE(targets.at(1).toObject().value("removed").toArray(), QJsonArray());
+        QCOMPARE(targets.at(1).toObject().value("targetPath").toString(), empty);
     }
 
     // Every PATH has its object, with its errors, also when it could not be opened or was
