@@ -237,7 +237,7 @@ bool WalkRun::keep(Action action, const char *name, std::size_t length)
 
 void WalkRun::handle(std::size_t record)
 {
-    Frame &frame = frames.back();
+    const Frame &frame = frames.back();
     const char *name = nameOf(record);
     const bool matched = frame.removeAll || rules.matches(name, std::strlen(name));
     switch (actionOf(record)) {
