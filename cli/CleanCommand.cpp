@@ -92,11 +92,16 @@ void CleanCommand::clean(RuleMatcher rules)
         cleanup.protect(ProtectedFolders::ofSystem());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
+    if (options.json)
+        json.emplace(out, options.dryRun, options.list);
     Interruption::stopOnInterruption(stopRequested);
     cleanup.clean(cleaned);
-    if (options.json)
-        out << CleanReport::json(cleaned, options.dryRun,
-                                 options.list ? &removedByTarget : nullptr);
+    if (json) {
+        // Every PATH has its object, those a stopped cleanup did not reach too.
+        for (qsizetype i = targetsFinished; i < cleaned.size(); ++i)
+            json->targetFinished(cleaned.at(i));
+        json->finish();
+    }
 }
 
 void CleanCommand::checkOutput()
@@ -195,8 +200,13 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
 
 void CleanCommand::targetStarting(const CleanupTarget &target)
 {
-    removedHere.clear();
     progress.start(PrintedPath::of(target.nativePath));
+    if (json) {
+        json->targetStarting(target);
+        // Listing, the object is out before the first removal, which a failed write prevents.
+        if (options.list)
+            flushOutput();
+    }
 }
 
 void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
@@ -205,14 +215,14 @@ void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
         out.flush();
         // With its NUL. A failed write sets the stream's error flag, which flushOutput() reads.
         (void)std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout);
-    } else if (options.list && options.json) {
-        removedHere.append(PrintedPath::of(path));
+    } else if (options.list && json) {
+        json->removed(path);
     } else if (options.list) {
         out << PrintedPath::of(path) << '\n';
     }
-    // Each line goes out before the next removal: buffered, a failed write would show only
+    // Each entry goes out before the next removal: buffered, a failed write would show only
     // after thousands more entries had gone unlisted.
-    if (options.list && !options.json)
+    if (options.list)
         flushOutput();
     progress.removed();
 }
@@ -221,10 +231,11 @@ void CleanCommand::targetFinished(const CleanupTarget &target)
 {
     progress.finish();
     flushOutput();
-    if (options.json)
-        removedByTarget.append(removedHere);
+    ++targetsFinished;
     if (tell(target) != 0)
         status = 1;
+    if (json)
+        json->targetFinished(target);
     flushOutput();
 }
 
@@ -252,7 +263,7 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
             << PrintedPath::of(failure.path) << "': " << failure.reason << '\n';
     err.flush();
-    if (!options.json) {
+    if (!json) {
         *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);
         reportedAny = true;
     }

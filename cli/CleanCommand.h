@@ -2,6 +2,7 @@
 
 #include "cleanup/engine/CleanupRun.h"
 #include "cli/CleanOptions.h"
+#include "cli/CleanReport.h"
 #include "cli/ProgressLine.h"
 
 #include <QTextStream>
@@ -50,8 +51,8 @@ private:
     QTextStream *report; // stdout, or stderr where stdout carries raw paths
     ProgressLine progress;
     CleanOptions options;
-    QStringList removedHere;            // of the target being cleaned, for --list --json
-    QList<QStringList> removedByTarget; // of each target cleaned, for --list --json
+    std::optional<CleanReport::JsonWriter> json; // with --json
+    qsizetype targetsFinished = 0;
     bool reportedAny = false;
     int status = 0;
     std::atomic_bool stopRequested{false};

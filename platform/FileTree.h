@@ -29,6 +29,16 @@ struct Identity
     }
 };
 
+// What one entry takes. size: its own size in bytes (a link's own, not its target's).
+// freed: what its volume gets back when it goes, the space allocated to it rather than its
+// size: a sparse file's holes and a compressed file's savings take nothing, a folder's own
+// blocks count, and a file with other hard links frees nothing while they stay.
+struct EntrySpace
+{
+    qint64 size = 0;
+    qint64 freed = 0;
+};
+
 // The outcome of one call on the file system: success, or the system's reason for refusing.
 class Status
 {
@@ -89,8 +99,9 @@ public:
     void close();
     std::optional<Identity> identity() const;
 
-    // The size of an entry itself (a link's own size, not its target's).
-    std::optional<qint64> entrySize(const char *name) const;
+    // The size of an entry itself (a link's own, not its target's), and what removing it gives
+    // back to the volume. See EntrySpace.
+    std::optional<EntrySpace> entrySpace(const char *name) const;
     // True when the entry is a link that leads to a folder.
     bool linksToFolder(const char *name) const;
     Status removeFile(const char *name) const;

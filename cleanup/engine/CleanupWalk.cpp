@@ -114,10 +114,9 @@ private:
     std::optional<bool> isInsideTarget(const FileTree::Folder &folder);
     void leaveMovedBranch();
     void closeFarFrames();
-    bool remove(const FileTree::Folder &folder, const char *name, bool isFolder, RemovedKind kind,
-                qint64 size = 0);
+    bool remove(const FileTree::Folder &folder, const char *name, bool isFolder, RemovedKind kind);
     void fail(const QByteArray &where, const FileTree::Status &status, bool reading = false);
-    void report(const char *name, RemovedKind kind, qint64 size);
+    void report(const char *name, RemovedKind kind, const FileTree::EntrySpace &space);
 
     const RuleMatcher &rules;
     const std::atomic_bool &stopRequested;
@@ -238,7 +237,7 @@ bool WalkRun::keep(Action action, const char *name, std::size_t length)
 
 void WalkRun::handle(std::size_t record)
 {
-    Frame &frame = frames.back();
+    const Frame &frame = frames.back();
     const char *name = nameOf(record);
     const bool matched = frame.removeAll || rules.matches(name, std::strlen(name));
     switch (actionOf(record)) {
@@ -249,14 +248,10 @@ void WalkRun::handle(std::size_t record)
         if (remove(frame.folder, name, false, RemovedKind::Folder))
             ++results.foldersRemoved;
         break;
-    case Action::RemoveFile: {
-        const qint64 size = frame.folder.entrySize(name).value_or(0);
-        if (remove(frame.folder, name, false, RemovedKind::File, size)) {
+    case Action::RemoveFile:
+        if (remove(frame.folder, name, false, RemovedKind::File))
             ++results.filesRemoved;
-            results.spaceFreed = saturatingSum(results.spaceFreed, size);
-        }
         break;
-    }
     }
 }
 
@@ -282,9 +277,11 @@ void WalkRun::descend(std::size_t record, bool matched)
         if (matched && !dryRun) {
             if (!topIsInPlace())
                 return;
+            const FileTree::EntrySpace space =
+                folder.entrySpace(name).value_or(FileTree::EntrySpace{});
             if (folder.removeFolder(name).ok()) {
                 ++results.foldersRemoved;
-                report(name, RemovedKind::Folder, 0);
+                report(name, RemovedKind::Folder, space);
                 return;
             }
         }
@@ -396,10 +393,12 @@ void WalkRun::closeFarFrames()
 }
 
 bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFolder,
-                     RemovedKind kind, qint64 size)
+                     RemovedKind kind)
 {
     if (!topIsInPlace())
         return false;
+    // Looked at while it is still there; a matched folder is empty by now, but keeps its blocks.
+    const FileTree::EntrySpace space = folder.entrySpace(name).value_or(FileTree::EntrySpace{});
     if (!dryRun) {
         const FileTree::Status status =
             isFolder ? folder.removeFolder(name) : folder.removeFile(name);
@@ -409,7 +408,7 @@ bool WalkRun::remove(const FileTree::Folder &folder, const char *name, bool isFo
             return false;
         }
     }
-    report(name, kind, size);
+    report(name, kind, space);
     return true;
 }
 
@@ -421,10 +420,13 @@ void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool
     volumeReadOnly = volumeReadOnly || status.isReadOnlyVolume();
 }
 
-void WalkRun::report(const char *name, RemovedKind kind, qint64 size)
+// Counts what the removal gave back. A folder is told without a size: its details sum what was
+// removed inside it.
+void WalkRun::report(const char *name, RemovedKind kind, const FileTree::EntrySpace &space)
 {
+    results.spaceFreed = saturatingSum(results.spaceFreed, space.freed);
     if (listener)
-        listener(path + name, kind, size);
+        listener(path + name, kind, kind == RemovedKind::File ? space.size : 0);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct CleanupResults
 {
     qint64 filesRemoved = 0;
     qint64 foldersRemoved = 0;
+    // What the volume got back: the space allocated to each removed entry, folders' own
+    // included, rather than the files' sizes (see FileTree::EntrySpace).
     qint64 spaceFreed = 0;
     // Entries it could not remove and folders it could not read, each with the system's
     // reason; a matched folder left because another file system is mounted there; a branch
@@ -57,7 +59,7 @@ public:
     // Count what would go, remove nothing.
     void setDryRun(bool dryRun);
     // Told each removed (or, in a dry run, would-be-removed) path, in the system's form, with
-    // its kind and, for a file, the size it freed (0 for a folder). Costs no system call.
+    // its kind and, for a file, its size (0 for a folder). Costs no system call.
     using RemovalListener =
         std::function<void(const QByteArray &path, RemovedKind kind, qint64 size)>;
     void setRemovalListener(RemovalListener listener);

@@ -1,6 +1,7 @@
 #include "cleanup/history/CleanupHistory.h"
 
 #include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/engine/SaturatingSum.h"
 #include "cleanup/text/SafeText.h"
 #include "platform/StateFolder.h"
 
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -27,18 +27,34 @@ constexpr int formatVersion = 1;
 // when two cleanups end at once.
 QMutex fileLock;
 
-const char *const outcomeNames[] = {"not-started", "cleaned", "could-not-open", "protected"};
+// The names the file gives the outcomes, paired with them here rather than by their order, so
+// that the file's format does not follow the enum's.
+struct OutcomeName
+{
+    CleanupTarget::Outcome outcome;
+    const char *name;
+};
+constexpr OutcomeName outcomeNames[] = {
+    {CleanupTarget::Outcome::Pending, "not-started"},
+    {CleanupTarget::Outcome::Cleaned, "cleaned"},
+    {CleanupTarget::Outcome::CouldNotOpen, "could-not-open"},
+    {CleanupTarget::Outcome::Protected, "protected"},
+};
 
 QString outcomeName(CleanupTarget::Outcome outcome)
 {
-    return QLatin1String(outcomeNames[int(outcome)]);
+    for (const OutcomeName &entry : outcomeNames) {
+        if (entry.outcome == outcome)
+            return QLatin1String(entry.name);
+    }
+    return QLatin1String(outcomeNames[0].name);
 }
 
 CleanupTarget::Outcome outcomeFromName(const QString &name)
 {
-    for (int i = 0; i < int(std::size(outcomeNames)); ++i) {
-        if (name == QLatin1String(outcomeNames[i]))
-            return CleanupTarget::Outcome(i);
+    for (const OutcomeName &entry : outcomeNames) {
+        if (name == QLatin1String(entry.name))
+            return entry.outcome;
     }
     return CleanupTarget::Outcome::Pending;
 }
@@ -80,10 +96,7 @@ QJsonObject removedJson(const RemovedEntries *entries, qsizetype limit)
                                    folder ? QLatin1String("folder") : QLatin1String("file")});
         }
         // A count read from a damaged file may be anything: it stays at the largest there is.
-        const qint64 alsoLeftOut = entries->count() - kept;
-        leftOut = entries->leftOut > std::numeric_limits<qint64>::max() - alsoLeftOut
-                      ? std::numeric_limits<qint64>::max()
-                      : entries->leftOut + alsoLeftOut;
+        leftOut = saturatingSum(entries->leftOut, entries->count() - kept);
     }
     return {{QLatin1String("removed"), list}, {QLatin1String("removedLeftOut"), leftOut}};
 }

@@ -245,12 +245,14 @@ bool Folder::isKeptBySystem(const char *name) const
            folder.st_ino == extRootInode;
 }
 
-std::optional<qint64> Folder::entrySize(const char *name) const
+std::optional<EntrySpace> Folder::entrySpace(const char *name) const
 {
     struct stat status;
     if (::fstatat(descriptor(handle), name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    return qint64(status.st_size);
+    // A folder's further links are its own "." and its sub-folders' "..": never other names.
+    const bool lastName = S_ISDIR(status.st_mode) || status.st_nlink <= 1;
+    return EntrySpace{qint64(status.st_size), lastName ? qint64(status.st_blocks) * 512 : 0};
 }
 
 bool Folder::linksToFolder(const char *name) const

@@ -101,6 +101,19 @@ std::optional<FILE_ATTRIBUTE_TAG_INFO> attributesOf(HANDLE handle)
     return info;
 }
 
+// What an open entry takes on its volume: a compressed or sparse file what its compressed size
+// says (the figure of GetCompressedFileSize), anything else its allocation size.
+qint64 allocatedSize(HANDLE entry, const FILE_STANDARD_INFO &standard)
+{
+    const std::optional<FILE_ATTRIBUTE_TAG_INFO> attributes = attributesOf(entry);
+    FILE_COMPRESSION_INFO compression;
+    if (attributes &&
+        (attributes->FileAttributes & (FILE_ATTRIBUTE_COMPRESSED | FILE_ATTRIBUTE_SPARSE_FILE)) &&
+        GetFileInformationByHandleEx(entry, FileCompressionInfo, &compression, sizeof compression))
+        return qint64(compression.CompressedFileSize.QuadPart);
+    return qint64(standard.AllocationSize.QuadPart);
+}
+
 // What an open reparse point is, from its own data.
 DWORD readTreatment(HANDLE entry, DWORD attributes, ReparsePoint::Treatment *treatment)
 {
@@ -380,7 +393,7 @@ std::optional<Identity> Folder::identity() const
                     (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
-std::optional<qint64> Folder::entrySize(const char *name) const
+std::optional<EntrySpace> Folder::entrySpace(const char *name) const
 {
     OwnedHandle entry;
     FILE_STANDARD_INFO info;
@@ -388,7 +401,9 @@ std::optional<qint64> Folder::entrySize(const char *name) const
             ERROR_SUCCESS ||
         !GetFileInformationByHandleEx(entry.handle, FileStandardInfo, &info, sizeof info))
         return std::nullopt;
-    return qint64(info.EndOfFile.QuadPart);
+    const bool lastName = info.Directory || info.NumberOfLinks <= 1;
+    return EntrySpace{qint64(info.EndOfFile.QuadPart),
+                      lastName ? allocatedSize(entry.handle, info) : 0};
 }
 
 bool Folder::linksToFolder(const char *name) const

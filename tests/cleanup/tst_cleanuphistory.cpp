@@ -124,6 +124,31 @@ private slots:
         QVERIFY(!back.targets.at(1).isDrive);
     }
 
+    // The file names each outcome with a word of its own, whatever the order of the program's
+    // outcomes: records written by one version are read alike by the next.
+    void outcomesHaveFixedNamesInTheFile_data()
+    {
+        QTest::addColumn<CleanupTarget::Outcome>("outcome");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pending") << CleanupTarget::Outcome::Pending << "not-started";
+        QTest::newRow("cleaned") << CleanupTarget::Outcome::Cleaned << "cleaned";
+        QTest::newRow("could not open") << CleanupTarget::Outcome::CouldNotOpen << "could-not-open";
+        QTest::newRow("protected") << CleanupTarget::Outcome::Protected << "protected";
+    }
+
+    void outcomesHaveFixedNamesInTheFile()
+    {
+        QFETCH(CleanupTarget::Outcome, outcome);
+        QFETCH(QString, name);
+        CleanupRecord written = record(1);
+        written.targets[0].outcome = outcome;
+        const QByteArray line = CleanupHistory::recordLine(written, 100);
+        QVERIFY2(line.contains("\"outcome\":\"" + name.toUtf8() + '"'), line.constData());
+        const std::optional<CleanupRecord> back = CleanupHistory::parseLine(line);
+        QVERIFY(back);
+        QCOMPARE(back->targets.first().outcome, outcome);
+    }
+
     void boundedByRecordsAndBytesKeepingTheNewest_data()
     {
         QTest::addColumn<int>("records");

@@ -4,6 +4,7 @@
 #include "config/Translations.h"
 #include "platform/FileTree.h"
 #include "platform/Volume.h"
+#include "tests/common/AllocatedSpace.h"
 #include "tests/common/FanotifyGate.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/TestEnvironment.h"
@@ -88,6 +89,10 @@ private slots:
         writeFile(path("<b>bold</b>/Thumbs.db"), 7);
         writeFile(path("<b>bold</b>/keep.txt"), 3);
 
+        const qint64 stickSpace = allocatedSpace(
+            {path("stick/.Trashes/501/a.txt"), path("stick/.Trashes/501/b.txt"),
+             path("stick/.Trashes/501"), path("stick/.Trashes"), path("stick/Docs/.DS_Store")});
+        const qint64 boldSpace = allocatedSpace({path("<b>bold</b>/Thumbs.db")});
         CleanupJob job(
             {CleanupTarget(path("stick"), "Folder"), CleanupTarget(path("<b>bold</b>"), "Folder")});
         const QStringList statuses = runToTheEnd(job);
@@ -99,12 +104,12 @@ private slots:
         const CleanupTarget &stick = job.targets()[0];
         QCOMPARE(stick.filesRemoved, 3);
         QCOMPARE(stick.foldersRemoved, 2);
-        QCOMPARE(stick.spaceFreed, 35);
+        QCOMPARE(stick.spaceFreed, stickSpace);
         QVERIFY(!QFileInfo::exists(path("stick/.Trashes")));
         QVERIFY(QFileInfo::exists(path("stick/Docs")));
         const CleanupTarget &bold = job.targets()[1];
         QCOMPARE(bold.filesRemoved, 1);
-        QCOMPARE(bold.spaceFreed, 7);
+        QCOMPARE(bold.spaceFreed, boldSpace);
         QVERIFY(QFileInfo::exists(path("<b>bold</b>/keep.txt")));
     }
 
@@ -227,6 +232,7 @@ private slots:
         const CleanupTarget &drive = job.targets()[0];
         QVERIFY(drive.isDrive);
         QCOMPARE(drive.filesRemoved, 1);
+        QCOMPARE(drive.spaceFreed, drive.freeSpaceAfter - drive.freeSpaceBefore);
         QCOMPARE(drive.freeSpaceAfter, *Volume::bytesAvailable(mountPoint));
         QVERIFY(drive.freeSpaceAfter >= drive.freeSpaceBefore + size);
     }

@@ -1,7 +1,9 @@
 #!/bin/bash
 # same-cleanup-as-linux.sh LINUX_CLEAN WINDOWS_CLEAN_EXE WORK_FOLDER: cleans two copies of one
 # tree, with the Linux brisklo-clean and with brisklo-clean.exe under Wine, both with the
-# default rules, and checks that they report the same figures and leave the same trees.
+# default rules, and checks that they report the same figures and leave the same trees. The
+# space freed is what the removed entries take on the volume, measured on a third copy: Linux
+# counts a folder's own blocks, Wine gives a folder no allocation size.
 set -euo pipefail
 linux_clean=$1 windows_clean=$2 work=$3
 
@@ -33,6 +35,7 @@ make "$tree/x._y" 1
 make "$deep/keep $clef.txt" 12
 mkdir -p "$tree/empty folder"
 cp -a "$tree" "$work/linux"
+cp -a "$tree" "$work/measure"
 mv "$tree" "$work/windows"
 
 # The default rules on both sides: no stored settings.
@@ -40,21 +43,33 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME"
 wine reg delete 'HKCU\Software\Tarnwick\Brisklo' /f >/dev/null 2>&1 || true
 
-"$linux_clean" --json "$work/linux" > "$work/linux.json"
+"$linux_clean" --json --list "$work/linux" > "$work/linux.json"
 # Wine's output goes to a file: a pipe can stay open after the program ends.
 wine "$windows_clean" --json "$(winepath -w "$work/windows")" > "$work/windows.json"
 
-python3 - "$work/linux.json" "$work/windows.json" <<'PY'
-import json, sys
-figures = ("filesRemoved", "foldersRemoved", "spaceFreed", "errors")
-def figures_of(report):
+python3 - "$work/linux.json" "$work/windows.json" "$work/linux" "$work/measure" <<'PY'
+import json, os, stat, sys
+linux_report, windows_report, linux_root, measure_root = sys.argv[1:5]
+def read(report):
     with open(report, encoding="utf-8", errors="replace") as text:
-        return [{k: target[k] for k in figures} for target in json.load(text)]
-linux, windows = figures_of(sys.argv[1]), figures_of(sys.argv[2])
+        return json.load(text)
+linux, windows = read(linux_report), read(windows_report)
+counts = ("filesRemoved", "foldersRemoved", "errors")
+expected = [{"filesRemoved": 12, "foldersRemoved": 6, "errors": []}]
+files = folders = 0
+for path in linux[0]["removed"]:
+    entry = os.lstat(os.path.join(measure_root, os.path.relpath(path, linux_root)))
+    if stat.S_ISDIR(entry.st_mode):
+        folders += entry.st_blocks * 512
+    else:
+        files += entry.st_blocks * 512
+space = [target["spaceFreed"] for target in linux + windows]
 print("Linux:  ", linux)
 print("Windows:", windows)
-expected = [{"filesRemoved": 12, "foldersRemoved": 6, "spaceFreed": 6118, "errors": []}]
-sys.exit(0 if linux == windows == expected else 1)
+print("Space freed:", space, "expected:", [files + folders, files])
+same = all([{k: target[k] for k in counts} for target in report] == expected
+           for report in (linux, windows))
+sys.exit(0 if same and space == [files + folders, files] else 1)
 PY
 diff -r "$work/linux" "$work/windows"
 echo "Both left the same tree"

@@ -1,5 +1,7 @@
 #include "BriskloVersion.h"
+#include "cleanup/text/FormatSize.h"
 #include "config/AppSettings.h"
+#include "tests/common/AllocatedSpace.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/ExtraMount.h"
 #include "tests/common/FanotifyGate.h"
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <limits>
 #include <unistd.h>
 
@@ -109,6 +112,12 @@ class tst_BriskloCleanCommand : public QObject
 
     QString folder() const { return tree->filePath(QStringLiteral("drive")); }
     QString path(const QString &relative) const { return folder() + '/' + relative; }
+    // What the default rules remove from the tree that init() makes: the space it takes.
+    qint64 junkSpace() const
+    {
+        return allocatedSpace({path(".Trashes/501/a.txt"), path(".Trashes/501/b.txt"),
+                               path(".Trashes/501"), path(".Trashes"), path("Docs/.DS_Store")});
+    }
 
 private slots:
     void initTestCase() { env = std::make_unique<TestEnvironment>(); }
@@ -125,13 +134,14 @@ private slots:
 
     void cleansWithTheStoredRulesAndPrintsTheFigures()
     {
+        const qint64 space = junkSpace();
         const CommandRun run = brisklo({folder()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QString("Target path: %1\n"
                                   "Total files removed: 3\n"
                                   "Total folders removed: 2\n"
-                                  "Total space freed: 1.50 Kb\n")
-                              .arg(folder()));
+                                  "Total space freed: %2\n")
+                              .arg(folder(), FormatSize(space)));
         QVERIFY(!QFile::exists(path(".Trashes")));
         QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
         QVERIFY(QFile::exists(path("Docs/notes.txt")));
@@ -169,7 +179,8 @@ private slots:
                      .join('\n'));
         QVERIFY(run.out.contains("Files that would be removed: 3\n"
                                  "Folders that would be removed: 2\n"
-                                 "Space that would be freed: 1.50 Kb\n"));
+                                 "Space that would be freed: " +
+                                 FormatSize(junkSpace()) + '\n'));
         QVERIFY(QFile::exists(path(".Trashes/501/a.txt")));
         QVERIFY(QFile::exists(path("Docs/.DS_Store")));
     }
@@ -178,6 +189,7 @@ private slots:
     {
         const QString empty = tree->filePath("empty");
         QDir().mkpath(empty);
+        const qint64 space = junkSpace();
         const CommandRun run = brisklo({"--json", folder(), empty});
         QCOMPARE(run.exitCode, 0);
         const QJsonArray targets = QJsonDocument::fromJson(run.out.toUtf8()).array();
@@ -191,7 +203,7 @@ private slots:
         QCOMPARE(first.value("freeSpaceAfter").toInteger(-1), 0);
         QCOMPARE(first.value("filesRemoved").toInteger(), 3);
         QCOMPARE(first.value("foldersRemoved").toInteger(), 2);
-        QCOMPARE(first.value("spaceFreed").toInteger(), 1536);
+        QCOMPARE(first.value("spaceFreed").toInteger(), space);
         QCOMPARE(targets.at(1).toObject().value("filesRemoved").toInteger(-1), 0);
     }
 
@@ -512,8 +524,9 @@ private slots:
         QVERIFY(QFile::exists(outside + "/.DS_Store"));
     }
 
-    // Two files of the largest size a file can have: the sum stays at the largest count.
-    void spaceFreedNeverWraps()
+    // Files of the largest size a file can have, sparse: their holes take nothing, and their
+    // removal gives nothing back. Nor does a file whose other name stays.
+    void spaceFreedIsWhatTheVolumeGetsBack()
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting needs root");
@@ -526,14 +539,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(std::numeric_limits<qint64>::max()));
         }
+        makeFile(huge + "/kept.txt", 100000);
+        QVERIFY(QFile::link(huge + "/kept.txt", huge + "/._link")); // a symbolic link's own
+        QVERIFY(runShell(huge, "ln kept.txt ._hard"));
+        const qint64 linkSpace = allocatedSpace({huge + "/._link"});
 
         const CommandRun text = brisklo({"-n", huge});
         QCOMPARE(text.exitCode, 0);
-        QVERIFY2(text.out.contains("Space that would be freed: 8.00 Eb\n"), qPrintable(text.out));
+        QVERIFY2(text.out.contains("Space that would be freed: " + FormatSize(linkSpace) + '\n'),
+                 qPrintable(text.out));
         const CommandRun json = brisklo({"--json", huge});
         QCOMPARE(json.exitCode, 0);
-        QVERIFY2(json.out.contains("\"spaceFreed\": 9223372036854775807"), qPrintable(json.out));
-        QCOMPARE(QDir(huge).entryList(QDir::Files | QDir::Hidden), QStringList());
+        const QJsonObject target = QJsonDocument::fromJson(json.rawOut).array().at(0).toObject();
+        QCOMPARE(target.value("filesRemoved").toInteger(), 5);
+        QCOMPARE(target.value("spaceFreed").toInteger(-1), linkSpace);
+        QCOMPARE(QDir(huge).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.txt"}));
     }
 
     void rulesThatCanNeverMatch_data()
@@ -758,6 +778,9 @@ private slots:
         // A pipe whose only reader is gone before anything is written, SIGPIPE ignored.
         QTest::newRow("pipe without reader") << ">&4 4>&-"
                                              << "--list" << false << "Broken pipe";
+        QTest::newRow("pipe without reader, json list")
+            << ">&4 4>&-"
+            << "--json --list" << false << "Broken pipe";
     }
 
     void writeErrorsOnStandardOutputAreTold()
@@ -797,6 +820,75 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.endsWith("write error: No space left on device\n"), qPrintable(run.err));
         QVERIFY(QDir(many).entryList(QDir::Files | QDir::Hidden).size() >= count - 1);
+    }
+
+    // The JSON goes out as the cleanup goes. The reader takes the object's opening, held back
+    // at the target's door, and leaves: the entry whose line then cannot be written is the only
+    // one removed, and nothing waits in memory for the end.
+    void jsonListStopsWhenItsReaderLeaves()
+    {
+        const int count = 100;
+        const QString many = makeManyFiles(tree->filePath(QStringLiteral("many")), count);
+        QVERIFY(!many.isEmpty());
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+        QProcess cleaner;
+        cleaner.setChildProcessModifier([&ends] {
+            ::signal(SIGPIPE, SIG_IGN);
+            ::dup2(ends[1], STDOUT_FILENO);
+        });
+        QByteArray opening(4096, '\0');
+        bool held = false;
+        {
+            // Gone at the end of the block, the gate holds no later opening of the folder.
+            FanotifyGate gate(many);
+            QVERIFY(gate.isSet());
+            cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH),
+                          {"--json", "--list", "-r", "._*", many});
+            held = gate.holdOpening(pid_t(cleaner.processId()));
+            ::close(ends[1]);
+            // The opening is there by now, unless the cleaner holds it back.
+            pollfd written{ends[0], POLLIN, 0};
+            const bool any = ::poll(&written, 1, 60000) == 1;
+            opening.resize(any ? std::max<ssize_t>(0, ::read(ends[0], opening.data(), 4096)) : 0);
+            ::close(ends[0]);
+        }
+        QVERIFY(cleaner.waitForFinished(60000));
+        QVERIFY(held);
+
+        QVERIFY2(opening.startsWith("[") && opening.endsWith("\"removed\": ["),
+                 opening.constData());
+        QCOMPARE(cleaner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cleaner.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(cleaner.readAllStandardError()),
+                 "brisklo-clean: write error: Broken pipe\n");
+        QCOMPARE(QDir(many).entryList(QDir::Files | QDir::Hidden).size(), count - 1);
+    }
+
+    // Written piece by piece, the report is still one JSON document, holding what the list
+    // prints: names with quotes, backslashes, controls and bytes that are not UTF-8 among them.
+    void streamedJsonHoldsWhatTheListPrints()
+    {
+        QVERIFY(runShell(folder(), "mkdir -p 'Docs/._q\"uote' && touch 'Docs/._q\"uote/x' "
+                                   "'._back\\slash' \"$(printf '._tab\\tand\\377')\""));
+        const QString empty = tree->filePath("empty");
+        QVERIFY(QDir().mkpath(empty));
+        const CommandRun list = brisklo({"-n", "--list", folder(), empty});
+        QCOMPARE(list.exitCode, 0);
+        const CommandRun run = brisklo({"--json", "--list", folder(), empty});
+        QCOMPARE(run.exitCode, 0);
+        QJsonParseError error;
+        const QJsonArray targets = QJsonDocument::fromJson(run.rawOut, &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(targets.size(), 2);
+        QStringList removed;
+        for (const QJsonValue path : targets.at(0).toObject().value("removed").toArray())
+            removed << path.toString();
+        QCOMPARE(removed.size(), 9);
+        QCOMPARE(removed, list.out.split('\n').mid(0, removed.size()));
+        QCOMPARE(targets.at(0).toObject().value("filesRemoved").toInteger(), 6);
+        QCOMPARE(targets.at(1).toObject().value("removed").toArray(), QJsonArray());
+        QCOMPARE(targets.at(1).toObject().value("targetPath").toString(), empty);
     }
 
     // Every PATH has its object, with its errors, also when it could not be opened or was

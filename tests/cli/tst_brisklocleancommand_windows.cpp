@@ -1,4 +1,5 @@
 #include "BriskloVersion.h"
+#include "tests/common/AllocatedSpace.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -178,6 +179,7 @@ private slots:
         QVERIFY(SetFileAttributesW(
             reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(locked).utf16()),
             FILE_ATTRIBUTE_READONLY));
+        const qint64 space = allocatedSpace({path(".Trashes/501/b.txt"), path("Docs/.DS_Store")});
         const CommandRun run = brisklo({"--json", "--list", folderArgument});
         QCOMPARE(run.exitCode, 1);
         const QString refusal = "brisklo-clean: cannot remove '" + printed(locked) + "': ";
@@ -193,7 +195,7 @@ private slots:
         const QJsonObject target = document.array().at(0).toObject();
         QCOMPARE(target.value("filesRemoved").toInteger(-1), 2);
         QCOMPARE(target.value("foldersRemoved").toInteger(-1), 0);
-        QCOMPARE(target.value("spaceFreed").toInteger(-1), 536);
+        QCOMPARE(target.value("spaceFreed").toInteger(-1), space);
         QCOMPARE(target.value("removed").toArray().size(), 2);
         const QJsonArray errors = target.value("errors").toArray(); // the file, 501, .Trashes
         QCOMPARE(errors.size(), 3);
@@ -256,6 +258,9 @@ private slots:
 
     void jsonCountsTheCleanup()
     {
+        const qint64 space =
+            allocatedSpace({path(".Trashes/501/a.txt"), path(".Trashes/501/b.txt"),
+                            path(".Trashes/501"), path(".Trashes"), path("Docs/.DS_Store")});
         const CommandRun run = brisklo({"--json", folderArgument});
         QCOMPARE(run.exitCode, 0);
         QJsonParseError error;
@@ -265,7 +270,7 @@ private slots:
         QCOMPARE(target.value("targetPath").toString(), printed(folder()));
         QCOMPARE(target.value("filesRemoved").toInteger(-1), 3);
         QCOMPARE(target.value("foldersRemoved").toInteger(-1), 2);
-        QCOMPARE(target.value("spaceFreed").toInteger(-1), 1536);
+        QCOMPARE(target.value("spaceFreed").toInteger(-1), space);
         QCOMPARE(target.value("errors").toArray(), QJsonArray());
         QVERIFY(!QFile::exists(path(".Trashes")));
     }

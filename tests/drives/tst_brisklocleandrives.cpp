@@ -121,9 +121,12 @@ private slots:
         QCOMPARE(holiday["volumeLabel"].toString(), QStringLiteral("HOLIDAY"));
         QVERIFY(holiday["isDrive"].toBool());
         QCOMPARE(holiday["filesRemoved"].toInteger(), 1);
-        QCOMPARE(holiday["spaceFreed"].toInteger(), 6000);
         QVERIFY(holiday["freeSpaceBefore"].toInteger() > 0);
         QVERIFY(holiday["freeSpaceAfter"].toInteger() > holiday["freeSpaceBefore"].toInteger());
+        // The 6,000 bytes of the file take whole blocks: the space freed is what the volume
+        // has more free, not the file's size.
+        QCOMPARE(holiday["spaceFreed"].toInteger(),
+                 holiday["freeSpaceAfter"].toInteger() - holiday["freeSpaceBefore"].toInteger());
         for (const char *stick : {"a", "b stick"}) {
             QVERIFY(!QFile::exists(mountPoint(stick) + "/Docs/.DS_Store"));
             QVERIFY(QFile::exists(mountPoint(stick) + "/Docs/notes.txt"));
