@@ -191,6 +191,10 @@
         <source>not a valid pattern</source>
         <translation>kein gültiges Muster</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -201,13 +205,6 @@
     <message>
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>ein Ordner dieses Zweigs wurde während der Bereinigung verschoben; der Rest des Zweigs blieb unverändert</translation>
-    </message>
-</context>
-<context>
-    <name>RuleMatcher</name>
-    <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,10 @@
         <source>not a valid pattern</source>
         <translation>no es un patrón válido</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un byte que no es texto no puede ir entre corchetes</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -201,13 +205,6 @@
     <message>
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>una carpeta de esta rama se movió durante la limpieza; el resto de la rama se ha dejado como estaba</translation>
-    </message>
-</context>
-<context>
-    <name>RuleMatcher</name>
-    <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>un byte que no es texto no puede ir entre corchetes</translation>
     </message>
 </context>
 <context>

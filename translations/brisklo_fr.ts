@@ -191,6 +191,10 @@
         <source>not a valid pattern</source>
         <translation>ce n&apos;est pas un motif valide</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -201,13 +205,6 @@
     <message>
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>un dossier de cette branche a été déplacé pendant le nettoyage ; le reste de la branche a été laissé tel quel</translation>
-    </message>
-</context>
-<context>
-    <name>RuleMatcher</name>
-    <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
     </message>
 </context>
 <context>
