@@ -192,9 +192,11 @@ std::optional<RulePattern> RulePattern::parse(const Characters &rule, QString *p
 {
     QString ignored;
     problem = problem ? problem : &ignored;
-    *problem = rule.empty() ? problemOfEmptyRule() : QString();
-    if (rule.empty())
+    *problem = QString();
+    if (rule.empty()) {
+        *problem = problemOfEmptyRule();
         return std::nullopt;
+    }
     RulePattern pattern;
     for (std::size_t i = 0; i < rule.size();) {
         const char32_t c = rule[i++];
