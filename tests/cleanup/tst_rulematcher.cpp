@@ -161,6 +161,8 @@ private slots:
         QFETCH(QString, rule);
         QFETCH(QString, name);
         QFETCH(bool, matched);
+        if (QDir::separator() == u'\\' && rule.contains(u'\\'))
+            QSKIP("On Windows a name never holds a backslash");
         const RuleMatcher matcher({rule});
         QCOMPARE(matchesBytes(matcher, name.toUtf8()), matched);
         QCOMPARE(matcher.matches(name), matched);

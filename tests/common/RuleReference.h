@@ -5,7 +5,7 @@
 // What a cleanup rule means, written as plainly as possible so that the tests can hold the rule
 // matcher to it: a recursive matcher over characters that tries every way a "*" can go
 // (remembering the places it has tried, so that long names stay quick), with letters compared by
-// their case folding. It shares no code with the matcher.
+// their case folding. It shares nothing with the matcher but the strict UTF-8 decoding.
 //
 // Rule and name are bytes, read as UTF-8; a byte that is not part of valid UTF-8 is a character
 // of its own. "*" is any run of characters, "?" one character, "[...]" one character of the set
