@@ -5,7 +5,6 @@
 #include "cli/CleanReport.h"
 #include "cli/PrintedPath.h"
 #include "config/AppSettings.h"
-#include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/Interruption.h"
 #include "platform/Terminal.h"
@@ -164,7 +163,7 @@ int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
                 << "' can never match a name: " << problem << '\n';
             if (options.rulesGiven)
                 refused = 2;
-        } else if (CleanupRules::matchesEveryName(QString::fromUtf8(rule)) && !options.forceRule) {
+        } else if (RuleMatcher::matchesEveryName(rule) && !options.forceRule) {
             err << "brisklo-clean: rule '" << SafeText::escaped(rule)
                 << "' matches every name and would remove everything below each PATH (give "
                    "--force-rule to use it; to name files that begin with '-', use -- or ./*)\n";

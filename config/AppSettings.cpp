@@ -155,8 +155,9 @@ QStringList ReadCleanupRules(QString *unreadable)
     // The entries actually stored, numbered from 1 as the array writes them, up to its stored
     // size: a damaged size alone never makes this loop or allocate past what is there.
     const int size = settings.beginReadArray(RulesArray);
-    bool sizeStored = false;
-    settings.value(SizeKey).toInt(&sizeStored);
+    const bool sizeStored = settings.contains(SizeKey);
+    bool sizeIsNumber = false;
+    settings.value(SizeKey).toInt(&sizeIsNumber);
     QList<int> indexes;
     bool entriesStored = false;
     for (const QString &group : settings.childGroups()) {
@@ -174,10 +175,14 @@ QStringList ReadCleanupRules(QString *unreadable)
         rules.append(settings.value(RuleKey).toString());
     }
     settings.endArray();
-    // The store writes the size after the entries: entries without a size were cut off.
+    // The store writes the size after the entries: entries without a size were cut off. A size
+    // that is no count (negative, not a number) is damage too; 0 is the empty list.
     if (problem.isEmpty() && entriesStored && !sizeStored)
         problem = unreadableRules(
             settings, QCoreApplication::translate("AppSettings", "the rule list is cut off"));
+    if (problem.isEmpty() && sizeStored && (!sizeIsNumber || size < 0))
+        problem = unreadableRules(
+            settings, QCoreApplication::translate("AppSettings", "the file is damaged"));
     if (unreadable)
         *unreadable = problem;
     if (!problem.isEmpty() || rules.isEmpty())

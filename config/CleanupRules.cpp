@@ -1,38 +1,33 @@
 #include "config/CleanupRules.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
+#include "config/RulePattern.h"
+
+#include <QList>
 
 namespace CleanupRules {
 
-QString problemWith(const QString &rule)
+namespace {
+
+std::optional<RulePattern> patternOf(const QString &rule, QString *problem)
 {
-    if (rule.isEmpty())
-        return QCoreApplication::translate("CleanupRules", "an empty rule matches no name");
-    if (rule.contains(QLatin1Char('/')))
-        return QCoreApplication::translate("CleanupRules",
-                                           "a name never holds \"/\"; rules match names only");
-    // Only a bracketed set can make the expression invalid; everything else is escaped.
-    if (rule.contains(QLatin1Char('[')) &&
-        !QRegularExpression(QRegularExpression::wildcardToRegularExpression(rule)).isValid())
-        return QCoreApplication::translate("CleanupRules", "not a valid pattern");
-    return {};
+    const QList<uint> codePoints = rule.toUcs4();
+    return RulePattern::parse(RulePattern::Characters(codePoints.begin(), codePoints.end()),
+                              problem);
 }
 
-// Stars and at most one "?": a name has at least one character, so every name matches.
+} // namespace
+
+QString problemWith(const QString &rule)
+{
+    QString problem;
+    patternOf(rule, &problem);
+    return problem;
+}
+
 bool matchesEveryName(const QString &rule)
 {
-    int stars = 0;
-    int questionMarks = 0;
-    for (const QChar c : rule) {
-        if (c == u'*')
-            ++stars;
-        else if (c == u'?')
-            ++questionMarks;
-        else
-            return false;
-    }
-    return stars > 0 && questionMarks <= 1;
+    const std::optional<RulePattern> pattern = patternOf(rule, nullptr);
+    return pattern && pattern->matchesEveryName();
 }
 
 } // namespace CleanupRules

@@ -6,12 +6,12 @@
 // name, and whether it matches every name.
 namespace CleanupRules {
 
-// Why a rule can never match a name: it is empty, holds a "/" (names never do), or is not a
-// valid pattern ("[", "[z-a]"). Empty for a usable rule.
+// Why a rule can never match a name: it is empty, takes a "/" where a name has a character
+// (names never hold one), or is not a valid pattern ("[", "[z-a]"). Empty for a usable rule.
 QString problemWith(const QString &rule);
 
-// True for a rule that every name matches ("*", "?*", "**"): a cleanup with it removes
-// everything below its target.
+// True for a rule that every name of text matches ("*", "?*", "**", "[!/]*"): a cleanup with it
+// removes everything below its target.
 bool matchesEveryName(const QString &rule);
 
 } // namespace CleanupRules

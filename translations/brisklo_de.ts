@@ -173,6 +173,10 @@
         <source>not a valid pattern</source>
         <translation>kein gültiges Muster</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -198,13 +202,6 @@
     <message>
         <source>Volume label</source>
         <translation>Datenträgerbezeichnung</translation>
-    </message>
-</context>
-<context>
-    <name>RuleMatcher</name>
-    <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
     </message>
 </context>
 <context>

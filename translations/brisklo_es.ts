@@ -173,6 +173,10 @@
         <source>not a valid pattern</source>
         <translation>no es un patrón válido</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un byte que no es texto no puede ir entre corchetes</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -198,13 +202,6 @@
     <message>
         <source>Volume label</source>
         <translation>Etiqueta del volumen</translation>
-    </message>
-</context>
-<context>
-    <name>RuleMatcher</name>
-    <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>un byte que no es texto no puede ir entre corchetes</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@
         <source>not a valid pattern</source>
         <translation>ce n&apos;est pas un motif valide</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -198,13 +202,6 @@
     <message>
         <source>Volume label</source>
         <translation>Nom du volume</translation>
-    </message>
-</context>
-<context>
-    <name>RuleMatcher</name>
-    <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
     </message>
 </context>
 <context>

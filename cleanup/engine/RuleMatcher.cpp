@@ -1,99 +1,44 @@
 #include "cleanup/engine/RuleMatcher.h"
 
 #include "cleanup/text/Utf8Sequence.h"
-#include "config/CleanupRules.h"
 
-#include <QCoreApplication>
 #include <QVarLengthArray>
-
-#include <algorithm>
 
 namespace {
 
-// Bytes that are not text become the characters past the last code point, one per byte
-// value, so they never equal a character of text nor fold into one.
-constexpr char32_t firstByteCharacter = 0x110000;
-
-bool isByteCharacter(char32_t c)
-{
-    return c >= firstByteCharacter;
-}
-
-char32_t folded(char32_t c)
-{
-    return isByteCharacter(c) ? c : QChar::toCaseFolded(c);
-}
-
-QRegularExpression referenceExpression(const QString &rule)
-{
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(rule),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
-unsigned char otherCase(unsigned char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 'A';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 'a';
-    return c;
-}
-
-bool isAscii(const unsigned char *bytes, std::size_t length)
-{
-    unsigned char any = 0;
-    for (std::size_t i = 0; i < length; ++i)
-        any |= bytes[i];
-    return any < 0x80;
-}
-
-template<class Output>
-void decode(const char *bytes, std::size_t length, Output &characters)
+// Each valid UTF-8 sequence as its code point, each other byte as a character of its own.
+template<class Output, class Transform>
+void decode(const char *bytes, std::size_t length, Output &characters, const Transform &transform)
 {
     for (std::size_t i = 0; i < length;) {
         char32_t codePoint = 0;
         const int sequence = Utf8Sequence::at(bytes, length, i, codePoint);
         if (sequence == 0) {
-            characters.push_back(firstByteCharacter + static_cast<unsigned char>(bytes[i]));
+            characters.push_back(RulePattern::byteCharacter(static_cast<unsigned char>(bytes[i])));
             ++i;
         } else {
-            characters.push_back(codePoint);
+            characters.push_back(transform(codePoint));
             i += std::size_t(sequence);
         }
     }
 }
 
-RuleMatcher::Characters charactersOf(const QByteArray &rule)
+RulePattern::Characters charactersOf(const QByteArray &rule)
 {
-    RuleMatcher::Characters characters;
-    decode(rule.constData(), std::size_t(rule.size()), characters);
+    RulePattern::Characters characters;
+    decode(rule.constData(), std::size_t(rule.size()), characters, [](char32_t c) { return c; });
     return characters;
 }
 
-RuleMatcher::Characters charactersOf(const QString &rule)
+RulePattern::Characters charactersOf(const QString &rule)
 {
     const QList<uint> codePoints = rule.toUcs4();
-    return RuleMatcher::Characters(codePoints.begin(), codePoints.end());
+    return RulePattern::Characters(codePoints.begin(), codePoints.end());
 }
 
-// The rule as text for its reference expression; a byte that is not text stands in as a
-// plain letter, which is what it is to the pattern's syntax.
-QString textOf(const RuleMatcher::Characters &rule)
+unsigned char foldedAscii(unsigned char c)
 {
-    QString text;
-    for (const char32_t c : rule) {
-        if (isByteCharacter(c))
-            text += u'x';
-        else
-            text += QChar::fromUcs4(c);
-    }
-    return text;
-}
-
-QString problemOfBytesInSets()
-{
-    return QCoreApplication::translate("RuleMatcher",
-                                       "a byte that is not text may not stand inside brackets");
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
 } // namespace
@@ -117,124 +62,41 @@ RuleMatcher RuleMatcher::fromBytes(const QList<QByteArray> &rules, QStringList *
 
 QString RuleMatcher::problemWith(const QByteArray &rule)
 {
-    Sets sets;
-    return compile(charactersOf(rule), nullptr, &sets);
+    QString problem;
+    RulePattern::parse(charactersOf(rule), &problem);
+    return problem;
 }
 
-QString RuleMatcher::add(const Characters &rule)
+bool RuleMatcher::matchesEveryName(const QByteArray &rule)
 {
-    Pattern pattern;
-    QString problem = compile(rule, &pattern, &sets);
-    if (!problem.isEmpty())
-        return problem;
-    if (pattern.runEnds.empty()) { // a set this matcher leaves to the expression
-        QRegularExpression expression = referenceExpression(textOf(rule));
-        expression.optimize();
-        expressionRules.push_back(expression);
-        return {};
-    }
-    patterns.push_back(std::move(pattern));
-    return {};
+    const std::optional<RulePattern> pattern = RulePattern::parse(charactersOf(rule), nullptr);
+    return pattern && pattern->matchesEveryName();
 }
 
-// Checks the rule and, with a pattern given, compiles it: positions in the order of the
-// conversion wildcardToRegularExpression does. A bracketed set becomes the ASCII characters its
-// own expression accepts, so ranges and case folding are exactly the reference's, and that
-// expression decides for characters beyond ASCII. Sets whose end the regular expression would
-// see elsewhere ("[^]...", a "[" inside, no closing "]") leave the pattern without runs: the
-// reference expression must decide. Returns why the rule can never match, or nothing.
-QString RuleMatcher::compile(const Characters &rule, Pattern *pattern, Sets *sets)
+QString RuleMatcher::add(const RulePattern::Characters &rule)
 {
-    QString problem = CleanupRules::problemWith(textOf(rule));
-    if (!problem.isEmpty())
-        return problem;
-    const bool hasBytes = std::any_of(rule.begin(), rule.end(), isByteCharacter);
+    QString problem;
+    std::optional<RulePattern> pattern = RulePattern::parse(rule, &problem);
+    if (pattern && !literals.add(*pattern))
+        patterns.emplace_back(std::move(*pattern));
+    return problem;
+}
 
-    Pattern compiled;
-    const std::size_t length = rule.size();
-    std::size_t i = 0;
-    const auto leaveToExpression = [&]() {
-        return hasBytes ? problemOfBytesInSets() : QString();
-    };
-    while (i < length) {
-        const char32_t c = rule[i++];
-        if (c == U'*') {
-            if (compiled.runEnds.empty() || compiled.runEnds.back() != compiled.positions.size())
-                compiled.runEnds.push_back(compiled.positions.size());
-            continue;
+RuleMatcher::Pattern::Pattern(RulePattern rule)
+    : rule(std::move(rule))
+    , ascii(this->rule.positions.size())
+{
+    for (std::size_t p = 0; p < ascii.size(); ++p) {
+        for (unsigned char c = 1; c < 0x80; ++c) {
+            if (this->rule.positions[p].admits(RulePattern::folded(c)))
+                ascii[p].add(c);
         }
-        CharacterSet ascii;
-        Position position;
-        if (c == U'?') {
-            ascii.bits[0] = ascii.bits[1] = ~std::uint64_t(0);
-        } else if (c == U'[') {
-            QString set = QStringLiteral("[");
-            if (i < length && rule[i] == U'!') {
-                set += u'^';
-                ++i;
-            }
-            if (i < length && rule[i] == U']')
-                set += QChar::fromUcs4(rule[i++]);
-            while (i < length && rule[i] != U']') {
-                const char32_t member = rule[i++];
-                if (isByteCharacter(member))
-                    return problemOfBytesInSets();
-                if (member == U'[')
-                    return leaveToExpression();
-                if (member == U'\\')
-                    set += u'\\';
-                set += QChar::fromUcs4(member);
-            }
-            if (i == length || set == QLatin1String("[^"))
-                return leaveToExpression();
-            ++i;
-            set += u']';
-            const std::optional<std::size_t> index = sets->indexOf(set);
-            if (!index)
-                return leaveToExpression();
-            position.kind = Position::Kind::Set;
-            position.negated = set.startsWith(QLatin1String("[^"));
-            position.setIndex = *index;
-            ascii = sets->list[*index].ascii;
-        } else {
-            position.kind = Position::Kind::Literal;
-            position.literal = folded(c);
-            // Of ASCII, only A to Z fold, each to its small letter.
-            if (position.literal < 0x80) {
-                ascii.add(static_cast<unsigned char>(position.literal));
-                ascii.add(otherCase(static_cast<unsigned char>(position.literal)));
-            }
-        }
-        compiled.ascii.push_back(ascii);
-        compiled.positions.push_back(position);
     }
-    compiled.runEnds.push_back(compiled.positions.size());
-    if (pattern)
-        *pattern = std::move(compiled);
-    return {};
-}
-
-std::optional<std::size_t> RuleMatcher::Sets::indexOf(const QString &set)
-{
-    const auto known = indexes.constFind(set);
-    if (known != indexes.cend())
-        return *known;
-    Set compiled{QRegularExpression(QRegularExpression::anchoredPattern(set),
-                                    QRegularExpression::CaseInsensitiveOption),
-                 {}};
-    if (!compiled.expression.isValid())
-        return std::nullopt;
-    for (char16_t member = 1; member < 0x80; ++member) {
-        if (compiled.expression.match(QString(QChar(member))).hasMatch())
-            compiled.ascii.add(static_cast<unsigned char>(member));
-    }
-    list.push_back(std::move(compiled));
-    indexes.insert(set, list.size() - 1);
-    return list.size() - 1;
 }
 
 // Each run between stars has a fixed width: the first must start the name, the last must
-// end it, and the ones between are taken at their leftmost fit, which never loses a match.
+// end it, and the ones between are taken at their leftmost fit, which never loses a match. So
+// no run is tried at more places than the name is long.
 template<class Unit, class Fits>
 bool RuleMatcher::Pattern::matches(const Unit *name, std::size_t length, const Fits &fits) const
 {
@@ -245,7 +107,8 @@ bool RuleMatcher::Pattern::matches(const Unit *name, std::size_t length, const F
         }
         return true;
     };
-    const std::size_t total = positions.size();
+    const std::vector<std::size_t> &runEnds = rule.runEnds;
+    const std::size_t total = rule.positions.size();
     if (runEnds.size() == 1)
         return length == total && fitsRun(name, 0, total);
     if (length < total)
@@ -268,26 +131,13 @@ bool RuleMatcher::Pattern::matches(const Unit *name, std::size_t length, const F
     return true;
 }
 
-bool RuleMatcher::accepts(const Pattern &pattern, std::size_t p, char32_t c) const
-{
-    if (c < 0x80)
-        return pattern.ascii[p].contains(static_cast<unsigned char>(c));
-    const Position &position = pattern.positions[p];
-    switch (position.kind) {
-    case Position::Kind::Any:
-        return true;
-    case Position::Kind::Literal:
-        return folded(c) == position.literal;
-    case Position::Kind::Set:
-        if (isByteCharacter(c))
-            return position.negated;
-        return sets.list[position.setIndex].expression.match(QString::fromUcs4(&c, 1)).hasMatch();
-    }
-    return false;
-}
-
 bool RuleMatcher::matchesAscii(const unsigned char *name, std::size_t length) const
 {
+    QVarLengthArray<char, 256> folded(static_cast<qsizetype>(length));
+    for (std::size_t i = 0; i < length; ++i)
+        folded[qsizetype(i)] = char(foldedAscii(name[i]));
+    if (literals.matches(folded.constData(), length))
+        return true;
     for (const Pattern &pattern : patterns) {
         const auto fits = [&](std::size_t p, unsigned char c) {
             return pattern.ascii[p].contains(c);
@@ -295,33 +145,24 @@ bool RuleMatcher::matchesAscii(const unsigned char *name, std::size_t length) co
         if (pattern.matches(name, length, fits))
             return true;
     }
-    return !expressionRules.empty() &&
-           matchesExpressions(
-               QString::fromLatin1(reinterpret_cast<const char *>(name), qsizetype(length)));
+    return false;
 }
 
-bool RuleMatcher::matchesCharacters(const char32_t *name, std::size_t length) const
+bool RuleMatcher::matchesCharacters(const char *name, std::size_t length) const
 {
+    QVarLengthArray<char32_t, 256> characters;
+    decode(name, length, characters, RulePattern::folded);
+    QVarLengthArray<char, 512> folded;
+    for (const char32_t c : characters)
+        LiteralRules::appendFolded(c, folded);
+    if (literals.matches(folded.constData(), std::size_t(folded.size())))
+        return true;
     for (const Pattern &pattern : patterns) {
         const auto fits = [&](std::size_t p, char32_t c) {
-            return accepts(pattern, p, c);
+            return c < 0x80 ? pattern.ascii[p].contains(static_cast<unsigned char>(c))
+                            : pattern.rule.positions[p].admits(c);
         };
-        if (pattern.matches(name, length, fits))
-            return true;
-    }
-    if (expressionRules.empty())
-        return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (isByteCharacter(name[i]))
-            return false; // the expressions know text only
-    }
-    return matchesExpressions(QString::fromUcs4(name, qsizetype(length)));
-}
-
-bool RuleMatcher::matchesExpressions(const QString &name) const
-{
-    for (const QRegularExpression &expression : expressionRules) {
-        if (expression.match(name).hasMatch())
+        if (pattern.matches(characters.constData(), std::size_t(characters.size()), fits))
             return true;
     }
     return false;
@@ -330,11 +171,10 @@ bool RuleMatcher::matchesExpressions(const QString &name) const
 bool RuleMatcher::matches(const char *name, std::size_t length) const
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(name);
-    if (isAscii(bytes, length))
-        return matchesAscii(bytes, length);
-    QVarLengthArray<char32_t, 256> characters;
-    decode(name, length, characters);
-    return matchesCharacters(characters.constData(), std::size_t(characters.size()));
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        any |= bytes[i];
+    return any < 0x80 ? matchesAscii(bytes, length) : matchesCharacters(name, length);
 }
 
 bool RuleMatcher::matches(const QString &name) const

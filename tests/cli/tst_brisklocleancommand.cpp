@@ -563,6 +563,8 @@ private slots:
         QTest::newRow("slash") << "Docs/.DS_Store";
         QTest::newRow("open set") << "[";
         QTest::newRow("reversed range") << "[z-a]";
+        QTest::newRow("negated set left open") << "[^]*";
+        QTest::newRow("set of the slash alone") << "[/]*";
     }
 
     void rulesThatCanNeverMatch()
@@ -710,6 +712,8 @@ private slots:
         QTest::newRow("star") << "*";
         QTest::newRow("one or more") << "?*";
         QTest::newRow("stars") << "**";
+        QTest::newRow("set excluding the slash") << "[!/]*";
+        QTest::newRow("caret set excluding the slash") << "*[^/]";
     }
 
     void ruleMatchingEveryNameNeedsForceRule()

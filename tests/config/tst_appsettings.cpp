@@ -69,6 +69,12 @@ private slots:
         QTest::newRow("cut off before the size")
             << QByteArray("[rules]\n1\\rule=.DS_Store\n2\\rule=._x\n")
             << "the rule list is cut off";
+        QTest::newRow("negative count")
+            << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=-1\n") << "the file is damaged";
+        QTest::newRow("negative count alone")
+            << QByteArray("[rules]\nsize=-1\n") << "the file is damaged";
+        QTest::newRow("count that is no number")
+            << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=one\n") << "the file is damaged";
         QTest::newRow("sound") << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=1\n") << QString();
     }
 
