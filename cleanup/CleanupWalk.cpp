@@ -428,7 +428,7 @@ void WalkRun::leaveMovedBranch()
            isInsideTarget(frames[kept].folder).value_or(false))
         ++kept;
     results.failures.append({path.left(frames[kept].pathLength - 1), reasonMovedBranch(), true});
-    while (frames.size() > kept) {
+    for (std::size_t left = frames.size() - kept; left > 0; --left) {
         openFrames -= frames.back().folder.isOpen() ? 1 : 0;
         pop();
     }
