@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -139,19 +140,26 @@ struct Entry
 class FolderReader
 {
 public:
-    FolderReader();
+    // Once stopRequested turns true, no further entry is given: it is read before each one,
+    // so neither another batch of the listing nor another entry's examination waits on a slow
+    // medium after a stop.
+    explicit FolderReader(const std::atomic_bool &stopRequested);
     ~FolderReader();
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;
 
     // Starts reading a freshly opened folder.
     void start(const Folder &folder);
-    // The next entry; false at the end or when the folder cannot be read further.
+    // The next entry; false at the end, when the folder cannot be read further, or on a stop.
     bool next(Entry &entry);
-    // Why reading stopped before the end; ok after a complete listing.
+    // Why reading stopped before the end; ok after a complete listing or a stop.
     Status status() const;
 
 private:
+    // Read before each batch of the listing and before each entry's examination.
+    bool stopped() const { return stopRequested.load(std::memory_order_relaxed); }
+
+    const std::atomic_bool &stopRequested;
     struct State;
     std::unique_ptr<State> state;
 };

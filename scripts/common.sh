@@ -6,7 +6,8 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 # Build tools and Qt 6 with its translation tools and translations, the drive probing library, what
 # makes and checks the Debian package and its manual pages, and what the tests use: a virtual X
 # server with a notification area, a private session bus, ext4, exFAT and btrfs images for real
-# mounts, a seccomp filter; clang with libFuzzer and the symbolizer of the sanitizers' reports for
+# mounts, a seccomp filter, libfuse3 for the tests' own FUSE file system (mounted as root, so no
+# fusermount3 is needed); clang with libFuzzer and the symbolizer of the sanitizers' reports for
 # the sanitizer build; the static analysers; the fonts the windows are laid out in by the layout
 # test (DejaVu, and Noto, KDE Plasma's default).
 PACKAGES=(
@@ -17,8 +18,8 @@ PACKAGES=(
     # For the screen reader's view in the tests: the accessibility bus and Python's AT-SPI.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
-    libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 clang-format-15 cppcheck fonts-dejavu-core
-    fonts-noto-core
+    libseccomp-dev libfuse3-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 clang-format-15 cppcheck
+    fonts-dejavu-core fonts-noto-core
 )
 
 as_root() {

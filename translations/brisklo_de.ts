@@ -188,6 +188,10 @@
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>ein Ordner dieses Zweigs wurde während der Bereinigung verschoben; der Rest des Zweigs blieb unverändert</translation>
     </message>
+    <message>
+        <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <translation>dieser Ordner ist zugleich einer der Ordner, in denen er liegt (eine Schleife im Dateisystem); er blieb unverändert</translation>
+    </message>
 </context>
 <context>
     <name>DetailsFile</name>

@@ -188,6 +188,10 @@
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>una carpeta de esta rama se movió durante la limpieza; el resto de la rama se ha dejado como estaba</translation>
     </message>
+    <message>
+        <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <translation>esta carpeta es también una de las carpetas en las que está (un bucle del sistema de archivos); se ha dejado como estaba</translation>
+    </message>
 </context>
 <context>
     <name>DetailsFile</name>

@@ -188,6 +188,10 @@
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>un dossier de cette branche a été déplacé pendant le nettoyage ; le reste de la branche a été laissé tel quel</translation>
     </message>
+    <message>
+        <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <translation>ce dossier est aussi l&apos;un des dossiers qui le contiennent (une boucle du système de fichiers) ; il a été laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>DetailsFile</name>

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -17,6 +18,9 @@ using FileTree::EntryKind;
 
 // Folders kept open at once below the target; deeper ones are closed and re-opened later.
 constexpr std::size_t maxOpenFolders = 48;
+// Removals in one folder between two checks that it is still inside the target: at most this
+// many entries go from a folder after it was moved out.
+constexpr int removalsBetweenPlaceChecks = 64;
 
 // What the walk will do with a kept entry. Sub-folders and links to folders sort first.
 enum class Action : char { Descend, RemoveFolderLink, RemoveFile };
@@ -53,20 +57,37 @@ bool comesBefore(const char *a, const char *b)
     return std::strcmp(reinterpret_cast<const char *>(x), reinterpret_cast<const char *>(y)) < 0;
 }
 
+// The same kept entry: the same action on the same name.
+bool isSameEntry(const char *a, const char *b)
+{
+    return a[0] == b[0] && std::strcmp(a + nameOffset, b + nameOffset) == 0;
+}
+
+struct IdentityHash
+{
+    std::size_t operator()(const FileTree::Identity &identity) const
+    {
+        return std::hash<quint64>()(identity.object * 31 + identity.volume);
+    }
+};
+
 // One folder on the walk's stack with its listing still to be worked through.
 struct Frame
 {
-    FileTree::Folder folder;     // closed while far below the top of the stack
-    FileTree::Identity identity; // recorded when closed, checked when re-opened
-    std::size_t firstEntry = 0;  // its kept entries: order[firstEntry, endEntry)
+    FileTree::Folder folder; // closed while far below the top of the stack
+    // Checked when the folder is re-opened, and against folder loops; none where the system
+    // cannot tell.
+    std::optional<FileTree::Identity> identity;
+    std::size_t firstEntry = 0; // its kept entries: order[firstEntry, endEntry)
     std::size_t nextEntry = 0;
     std::size_t endEntry = 0;
     std::size_t nameStoreMark = 0; // the name store's size before this folder's names
     std::size_t ownRecord = 0;     // this folder's record in its parent's names
     int pathLength = 0;
     bool removeAll = false;
-    // Known to be inside the target since the walk last came back to this folder.
-    bool placeChecked = false;
+    // Removals left before the folder's place in the target is checked again; 0 when the
+    // walk has just come back to it.
+    int removalsBeforePlaceCheck = 0;
     // Something inside stays (a failure, another mount, a branch given up), so the folder
     // cannot go: a dry run does not count it.
     bool keepsSomething = false;
@@ -76,6 +97,13 @@ QString reasonOtherFileSystem()
 {
     return QCoreApplication::translate(
         "CleanupWalk", "another file system is mounted there; it was left as it is");
+}
+
+QString reasonFolderLoop()
+{
+    return QCoreApplication::translate("CleanupWalk",
+                                       "this folder is also one of the folders it is in "
+                                       "(a file system loop); it was left as it is");
 }
 
 QString reasonMovedBranch()
@@ -96,6 +124,7 @@ public:
         , stopRequested(stopRequested)
         , dryRun(dryRun)
         , listener(listener)
+        , reader(stopRequested)
     {}
 
     CleanupResults run(FileTree::Folder &target, const QByteArray &targetPath);
@@ -103,7 +132,9 @@ public:
 private:
     const char *nameOf(std::size_t record) const { return names.data() + record + nameOffset; }
     Action actionOf(std::size_t record) const { return Action(names[record]); }
-    void push(FileTree::Folder folder, std::size_t record, bool removeAll);
+    void push(FileTree::Folder folder, std::optional<FileTree::Identity> identity,
+              std::size_t record, bool removeAll);
+    void pop();
     void list(Frame &frame);
     bool keep(Action action, const char *name, std::size_t length);
     void handle(std::size_t record);
@@ -125,6 +156,8 @@ private:
 
     FileTree::FolderReader reader;
     std::vector<Frame> frames;
+    // The identities of the frames' folders: a folder found among them again is a loop.
+    std::unordered_set<FileTree::Identity, IdentityHash> identitiesOnPath;
     std::vector<char> names;
     std::vector<std::uint32_t> order;
     std::size_t openFrames = 0; // open frames above the target's own
@@ -141,10 +174,12 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
 {
     path = FileTree::withFinalSeparator(targetPath);
     separator = path.back();
-    targetVolume = target.identity().value_or(FileTree::Identity{}).volume;
+    const std::optional<FileTree::Identity> identity = target.identity();
+    targetVolume = identity.value_or(FileTree::Identity{}).volume;
     innerVolumes = target.mayHoldInnerVolumes();
-    push(std::move(target), 0, false);
-    while (!volumeReadOnly) {
+    push(std::move(target), identity, 0, false);
+    // A stop may have cut a listing short: nothing more is done, not even a folder removed.
+    while (!volumeReadOnly && !stopRequested.load(std::memory_order_relaxed)) {
         Frame &top = frames.back();
         if (top.nextEntry == top.endEntry) {
             if (frames.size() == 1)
@@ -152,18 +187,20 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
             finishTop();
             continue;
         }
-        if (stopRequested.load(std::memory_order_relaxed))
-            break;
         handle(order[top.nextEntry++]);
     }
     target = std::move(frames.front().folder);
     return results;
 }
 
-void WalkRun::push(FileTree::Folder folder, std::size_t record, bool removeAll)
+void WalkRun::push(FileTree::Folder folder, std::optional<FileTree::Identity> identity,
+                   std::size_t record, bool removeAll)
 {
     Frame frame;
     frame.folder = std::move(folder);
+    frame.identity = identity;
+    if (identity)
+        identitiesOnPath.insert(*identity);
     frame.ownRecord = record;
     frame.removeAll = removeAll;
     frame.nameStoreMark = names.size();
@@ -210,15 +247,24 @@ void WalkRun::list(Frame &frame)
             break;
         }
     }
-    if (const FileTree::Status status = reader.status(); !status.ok())
-        fail(path.chopped(1), status, true);
-    else if (!unexamined.ok())
+    // A folder gone since it was opened was removed by someone else: no failure.
+    if (const FileTree::Status status = reader.status(); !status.ok()) {
+        if (!status.isGone())
+            fail(path.chopped(1), status, true);
+    } else if (!unexamined.ok()) {
         fail(path.chopped(1), unexamined, true);
+    }
+    const auto first = order.begin() + std::ptrdiff_t(frame.firstEntry);
+    std::sort(first, order.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return comesBefore(names.data() + a, names.data() + b);
+    });
+    // A listing that gives a name twice (some FUSE file systems) names one entry.
+    order.erase(std::unique(first, order.end(),
+                            [this](std::uint32_t a, std::uint32_t b) {
+                                return isSameEntry(names.data() + a, names.data() + b);
+                            }),
+                order.end());
     frame.endEntry = order.size();
-    std::sort(order.begin() + std::ptrdiff_t(frame.firstEntry), order.end(),
-              [this](std::uint32_t a, std::uint32_t b) {
-                  return comesBefore(names.data() + a, names.data() + b);
-              });
 }
 
 // False when the store is full: the rest of the folder is then left as it is (and a matched
@@ -239,10 +285,10 @@ void WalkRun::handle(std::size_t record)
 {
     const Frame &frame = frames.back();
     const char *name = nameOf(record);
-    const bool matched = frame.removeAll || rules.matches(name, std::strlen(name));
     switch (actionOf(record)) {
     case Action::Descend:
-        descend(record, matched);
+        // A file or link kept was matched when listed; a folder is kept either way.
+        descend(record, frame.removeAll || rules.matches(name, std::strlen(name)));
         break;
     case Action::RemoveFolderLink:
         if (remove(frame.folder, name, false, RemovedKind::Folder))
@@ -261,12 +307,18 @@ void WalkRun::descend(std::size_t record, bool matched)
     const char *name = nameOf(record);
     FileTree::Status status;
     FileTree::Folder child = folder.child(name, &status);
+    const std::optional<FileTree::Identity> identity = child.identity();
     // Another mount, or a volume of its own inside this mount (a btrfs subvolume): not the
     // target's to clean, as find -xdev sees it.
-    if (status.isOtherMount() ||
-        (innerVolumes && child.isOpen() &&
-         child.identity().value_or(FileTree::Identity{}).volume != targetVolume)) {
+    if (status.isOtherMount() || (innerVolumes && identity && identity->volume != targetVolume)) {
         (matched ? results.failures : results.notes).append({path + name, reasonOtherFileSystem()});
+        frames.back().keepsSomething = true;
+        return;
+    }
+    // Only a broken file system (or one that numbers its folders so) shows a folder inside
+    // itself; entering it would never end.
+    if (identity && identitiesOnPath.count(*identity) != 0) {
+        results.failures.append({path + name, reasonFolderLoop(), true});
         frames.back().keepsSomething = true;
         return;
     }
@@ -289,7 +341,7 @@ void WalkRun::descend(std::size_t record, bool matched)
             fail(path + name, status, true);
         return;
     }
-    push(std::move(child), record, matched);
+    push(std::move(child), identity, record, matched);
 }
 
 // The listing of the top folder below the target is done: close it and, when it was matched,
@@ -307,11 +359,8 @@ void WalkRun::finishTop()
     const bool removeFolder = top.removeAll && !(dryRun && top.keepsSomething);
     const bool keepsSomething = top.keepsSomething;
     const std::size_t record = top.ownRecord;
-    names.resize(top.nameStoreMark);
-    order.resize(top.firstEntry);
-    frames.pop_back();
-    path.truncate(frames.back().pathLength);
-    frames.back().placeChecked = false;
+    pop();
+    frames.back().removalsBeforePlaceCheck = 0;
     frames.back().keepsSomething = frames.back().keepsSomething || keepsSomething;
     if (removeFolder && remove(frames.back().folder, nameOf(record), true, RemovedKind::Folder))
         ++results.foldersRemoved;
@@ -324,22 +373,27 @@ bool WalkRun::reopenParentOfTop()
     Frame &parent = frames[frames.size() - 2];
     FileTree::Folder reopened = frames.back().folder.parent();
     const std::optional<FileTree::Identity> identity = reopened.identity();
-    if (!identity || !(*identity == parent.identity))
+    if (!identity || !(identity == parent.identity))
         return false;
     parent.folder = std::move(reopened);
     ++openFrames;
     return true;
 }
 
-// Before the first removal in a folder since the walk came back to it: is the folder still
-// inside the target, or has it (or a folder above it) been moved out meanwhile? Where the
-// system cannot say, the climb back through ".." checks each folder's place later.
+// Before the first removal in a folder since the walk came back to it, and again after every
+// removalsBetweenPlaceChecks removals there: is the folder still inside the target, or has it
+// (or a folder above it) been moved out meanwhile? Where the system cannot say, the climb back
+// through ".." checks each folder's place later.
 bool WalkRun::topIsInPlace()
 {
     Frame &top = frames.back();
-    if (top.placeChecked || frames.size() == 1)
+    if (frames.size() == 1)
         return true;
-    top.placeChecked = true;
+    if (top.removalsBeforePlaceCheck > 0) {
+        --top.removalsBeforePlaceCheck;
+        return true;
+    }
+    top.removalsBeforePlaceCheck = removalsBetweenPlaceChecks - 1;
     // A folder too deep to name is left to the climb back.
     if (isInsideTarget(top.folder).value_or(true))
         return true;
@@ -370,15 +424,24 @@ void WalkRun::leaveMovedBranch()
     while (kept < frames.size() - 1 && frames[kept].folder.isOpen() &&
            isInsideTarget(frames[kept].folder).value_or(false))
         ++kept;
-    const Frame &first = frames[kept];
-    results.failures.append({path.left(first.pathLength - 1), reasonMovedBranch(), true});
-    names.resize(first.nameStoreMark);
-    order.resize(first.firstEntry);
-    for (std::size_t i = kept; i < frames.size(); ++i)
-        openFrames -= frames[i].folder.isOpen() ? 1 : 0;
-    frames.resize(kept);
-    path.truncate(frames.back().pathLength);
+    results.failures.append({path.left(frames[kept].pathLength - 1), reasonMovedBranch(), true});
+    for (std::size_t left = frames.size() - kept; left > 0; --left) {
+        openFrames -= frames.back().folder.isOpen() ? 1 : 0;
+        pop();
+    }
     frames.back().keepsSomething = true;
+}
+
+// Drops the top frame with its names; the one below becomes the top.
+void WalkRun::pop()
+{
+    const Frame &top = frames.back();
+    if (top.identity)
+        identitiesOnPath.erase(*top.identity);
+    names.resize(top.nameStoreMark);
+    order.resize(top.firstEntry);
+    frames.pop_back();
+    path.truncate(frames.back().pathLength);
 }
 
 // Keeps the number of open folders bounded, remembering where each closed one lives.
@@ -386,9 +449,7 @@ void WalkRun::closeFarFrames()
 {
     if (openFrames <= maxOpenFolders)
         return;
-    Frame &far = frames[frames.size() - openFrames];
-    far.identity = far.folder.identity().value_or(FileTree::Identity{});
-    far.folder.close();
+    frames[frames.size() - openFrames].folder.close();
     --openFrames;
 }
 

@@ -306,8 +306,9 @@ struct FolderReader::State
     }
 };
 
-FolderReader::FolderReader()
-    : state(std::make_unique<State>())
+FolderReader::FolderReader(const std::atomic_bool &stopRequested)
+    : stopRequested(stopRequested)
+    , state(std::make_unique<State>())
 {}
 
 FolderReader::~FolderReader() = default;
@@ -323,6 +324,8 @@ bool FolderReader::next(Entry &entry)
 {
     State &s = *state;
     for (;;) {
+        if (stopped())
+            return false;
         if (s.offset >= s.filled && !s.fill())
             return false;
         const auto *record = reinterpret_cast<const LinuxEntry *>(s.buffer.get() + s.offset);
@@ -339,6 +342,8 @@ bool FolderReader::next(Entry &entry)
             entry.kind = EntryKind::Link;
             break;
         case DT_UNKNOWN: {
+            if (stopped())
+                return false;
             struct stat status;
             if (::fstatat(s.fd, record->name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
                 entry.kind = kindOfMode(status.st_mode);

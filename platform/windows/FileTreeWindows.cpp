@@ -506,8 +506,9 @@ struct FolderReader::State
     }
 };
 
-FolderReader::FolderReader()
-    : state(std::make_unique<State>())
+FolderReader::FolderReader(const std::atomic_bool &stopRequested)
+    : stopRequested(stopRequested)
+    , state(std::make_unique<State>())
 {}
 
 FolderReader::~FolderReader() = default;
@@ -524,6 +525,8 @@ bool FolderReader::next(Entry &entry)
 {
     State &s = *state;
     for (;;) {
+        if (stopped())
+            return false;
         if (!s.current && !s.fill())
             return false;
         const auto *info = reinterpret_cast<const FILE_FULL_DIR_INFO *>(s.current);
@@ -536,6 +539,8 @@ bool FolderReader::next(Entry &entry)
         entry.name = s.name.constData();
         entry.length = std::size_t(s.name.size());
         if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            if (stopped())
+                return false;
             if (!s.examineReparsePoint(entry, info->FileAttributes))
                 continue; // gone since the listing
         } else if (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)

@@ -3,6 +3,7 @@
 #include "platform/FileTree.h"
 #include "tests/common/AllocatedSpace.h"
 #include "tests/common/ExtraMount.h"
+#include "tests/common/FuseMount.h"
 #include "tests/common/LoopVolume.h"
 
 #include <QDir>
@@ -407,6 +408,68 @@ private slots:
         QCOMPARE(counts.failures[0].path, QFile::encodeName(t + "/a/b"));
         QVERIFY(counts.failures[0].reading);
         QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
+    }
+
+    // A flat folder has no sub-folder to come back from: the walk checks its place again
+    // every 64 removals, so a move loses at most that many entries.
+    void flatFolderMovedOutLosesAtMost64Entries()
+    {
+        const Sandbox box;
+        box.folder("flat");
+        QVERIFY(runShell(box.path("flat"), "for i in $(seq 100 399); do : > ._$i; done"));
+        const RuleMatcher matcher(defaultRules);
+        const std::atomic_bool stop{false};
+        CleanupWalk walk(matcher, stop);
+        int removed = 0;
+        walk.setRemovalListener([&](const QByteArray &, RemovedKind, qint64) {
+            if (removed++ == 0)
+                QVERIFY(QDir().rename(box.path("flat"), box.outside() + "/flat"));
+        });
+        const CleanupResults counts = cleanFolder(walk, box.target());
+        QVERIFY2(removed <= 64, qPrintable(QString::number(removed)));
+        QCOMPARE(QDir(box.outside() + "/flat").entryList(QDir::Files | QDir::Hidden).size(),
+                 300 - removed);
+        QCOMPARE(counts.failures.size(), 1);
+        QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
+    }
+
+    // Faults of odd file systems, on a FUSE file system of the tests' own (fuse-fixture): a
+    // dry run of one of its folders.
+    void oddFileSystemsAreWalkedOnce_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("rules");
+        QTest::addColumn<int>("filesCounted");
+        QTest::addColumn<QString>("failedPath"); // below the mount; empty for none
+        // loop/loop reports the inode number of loop/, and so on down: left and told.
+        QTest::newRow("folder loop") << "loop" << defaultRules << 0 << "loop/loop";
+        QTest::newRow("matched folder loop") << "loop" << QStringList{"loop"} << 0 << "loop/loop";
+        // Removed by someone else between its opening and its listing.
+        QTest::newRow("folder gone when read") << "gone" << defaultRules << 0 << QString();
+        QTest::newRow("name listed twice") << "twice" << defaultRules << 1 << QString();
+    }
+
+    void oddFileSystemsAreWalkedOnce()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, rules);
+        QFETCH(int, filesCounted);
+        QFETCH(QString, failedPath);
+        const FuseMount medium;
+        if (!medium.isMounted())
+            QSKIP("a FUSE file system needs /dev/fuse and root");
+        const WalkResult result = clean(medium.path(folder), rules, true);
+        QCOMPARE(result.counts.filesRemoved, filesCounted);
+        QCOMPARE(result.counts.foldersRemoved, 0);
+        QCOMPARE(result.removed.size(), filesCounted);
+        if (failedPath.isEmpty()) {
+            QVERIFY2(result.counts.failures.isEmpty(),
+                     qPrintable(result.counts.failures.value(0).reason));
+        } else {
+            QCOMPARE(result.counts.failures.size(), 1);
+            QCOMPARE(result.counts.failures[0].path, QFile::encodeName(medium.path(failedPath)));
+            QVERIFY(result.counts.failures[0].reason.contains("file system loop"));
+        }
     }
 
     // The same far below the folders the walk holds open: the climb back through ".." finds

@@ -5,6 +5,7 @@
 #include "tests/common/CommandRun.h"
 #include "tests/common/ExtraMount.h"
 #include "tests/common/FanotifyGate.h"
+#include "tests/common/FuseMount.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -75,6 +76,19 @@ bool catches(pid_t process, int signal)
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+
+// Waits until the process's handler has taken an interruption, which gives up the handling of
+// both signals; false when that has not happened within a minute.
+bool waitUntilInterruptionTaken(pid_t process)
+{
+    const QDeadlineTimer deadline(60000);
+    while (catches(process, SIGINT) || catches(process, SIGTERM)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
 }
 
 // Runs brisklo-clean as an ordinary user, for the failures that root would not meet.
@@ -1042,10 +1056,7 @@ private slots:
         while (!catches(pid, SIGINT) && !deadline.hasExpired())
             QThread::yieldCurrentThread();
         QCOMPARE(::kill(pid, SIGINT), 0);
-        // The handler gives up both signals.
-        while ((catches(pid, SIGINT) || catches(pid, SIGTERM)) && !deadline.hasExpired())
-            QThread::yieldCurrentThread();
-        const bool bothGivenUp = !catches(pid, SIGTERM);
+        const bool bothGivenUp = waitUntilInterruptionTaken(pid);
         QCOMPARE(::kill(pid, SIGTERM), 0);
         char drain[4096];
         while (::read(ends[0], drain, sizeof drain) > 0) {
@@ -1055,6 +1066,73 @@ private slots:
         QVERIFY(bothGivenUp);
         QCOMPARE(cleaner.exitStatus(), QProcess::CrashExit);
         QCOMPARE(cleaner.exitCode(), SIGTERM);
+    }
+
+    void interruptionDuringASlowReplyStopsThere_data()
+    {
+        QTest::addColumn<FuseMount::Hold>("hold");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("listing") << FuseMount::Hold::FirstListing << QStringList{"readdir slow"};
+        QTest::newRow("examination")
+            << FuseMount::Hold::FirstLookup << QStringList{"readdir slow", "lookup ._00000"};
+    }
+
+    // On a medium that takes its time (the tests' FUSE file system holds a request of its
+    // slow/ folder, whose listing gives no entry's type), Ctrl-C during that request stops the
+    // cleanup when the reply comes: no further batch of the listing, no further entry examined.
+    void interruptionDuringASlowReplyStopsThere()
+    {
+        QFETCH(FuseMount::Hold, hold);
+        QFETCH(QStringList, requests);
+        FuseMount medium(hold);
+        if (!medium.isMounted())
+            QSKIP("a FUSE file system needs /dev/fuse and root");
+        QProcess cleaner;
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {"-n", medium.path("slow")});
+        QVERIFY(medium.waitUntilHeld());
+        QCOMPARE(::kill(pid_t(cleaner.processId()), SIGINT), 0);
+        QVERIFY(waitUntilInterruptionTaken(pid_t(cleaner.processId())));
+        medium.release();
+        QVERIFY(cleaner.waitForFinished(60000));
+
+        QCOMPARE(cleaner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cleaner.exitCode(), 130);
+        QCOMPARE(QString::fromUtf8(cleaner.readAllStandardError()), "brisklo-clean: stopped\n");
+        QCOMPARE(medium.requests(), requests);
+    }
+
+    void secondInterruptionDuringASlowReplyEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("afterTheFirstIsTaken");
+        // Ctrl-C pressed twice: two signals of one kind that came together would be one.
+        QTest::newRow("Ctrl-C twice") << SIGINT << true;
+        // Both pending at once: both handlers run, and the second ends the program.
+        QTest::newRow("Ctrl-C and SIGTERM together") << SIGTERM << false;
+    }
+
+    // The same held request: with a second interruption during it, the program goes no
+    // further once the reply comes (a FUSE request that its file system has taken holds
+    // even a killed process until it is answered).
+    void secondInterruptionDuringASlowReplyEndsTheProgram()
+    {
+        QFETCH(int, second);
+        QFETCH(bool, afterTheFirstIsTaken);
+        FuseMount medium(FuseMount::Hold::FirstLookup);
+        if (!medium.isMounted())
+            QSKIP("a FUSE file system needs /dev/fuse and root");
+        QProcess cleaner;
+        cleaner.start(QStringLiteral(BRISKLO_CLEAN_PATH), {"-n", medium.path("slow")});
+        QVERIFY(medium.waitUntilHeld());
+        const pid_t pid = pid_t(cleaner.processId());
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        if (afterTheFirstIsTaken)
+            QVERIFY(waitUntilInterruptionTaken(pid));
+        QCOMPARE(::kill(pid, second), 0);
+        medium.release();
+        QVERIFY(cleaner.waitForFinished(60000));
+        QCOMPARE(cleaner.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(medium.requests(), QStringList({"readdir slow", "lookup ._00000"}));
     }
 
     void versionIsPrintedAndNothingIsCleaned()
