@@ -150,7 +150,6 @@ void wndRefreshDrive::collectSelectedDrives()
     for (int row = 0; row < rows; ++row) {
         const QListWidgetItem *item = ui->listWidget->item(row);
         if (item->checkState() == Qt::Checked)
-            selectedDrives.append({driveEnumerator.drives.at(row).rootPath(),
-                                   driveEnumerator.drives.at(row).description()});
+            selectedDrives.append(driveEnumerator.drives.at(row));
     }
 }

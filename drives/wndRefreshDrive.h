@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -32,10 +31,8 @@ public:
     // one is unchecked, unless it is the first drive of a list that was empty.
     void FillDriveList();
 
-    // One (root path, device description) pair per checked drive, in list order, e.g.
-    // ("/media/stick/", "Generic  8.07 Flash Disk"), the description as DriveInfo gives it.
-    // Filled only by accept() and OnPreview().
-    QList<QPair<QString, QString>> selectedDrives;
+    // The checked drives, in list order. Filled only by accept() and OnPreview().
+    QList<DriveInfo> selectedDrives;
 
 private slots:
     void OnRescanDevices();

@@ -133,6 +133,14 @@ void wndBrisklo::createTray()
 
 namespace {
 
+// A drive as a cleanup target, named by its description and its kind.
+CleanupTarget driveTarget(const DriveInfo &drive)
+{
+    CleanupTarget target = CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description());
+    target.driveKind = DriveKinds::name(drive.kind);
+    return target;
+}
+
 void insertAfter(QMenu *menu, QAction *anchor, const QList<QAction *> &actions)
 {
     const QList<QAction *> present = menu->actions();
@@ -239,8 +247,8 @@ void wndBrisklo::OnCleanupDrive()
     if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested)
         return;
     QList<CleanupTarget> targets;
-    for (const auto &[rootPath, description] : std::as_const(picker.selectedDrives))
-        targets.append(CleanupTarget(rootPath, description));
+    for (const DriveInfo &drive : std::as_const(picker.selectedDrives))
+        targets.append(driveTarget(drive));
     if (answer == wndRefreshDrive::PreviewRequested) {
         previewThenClean(targets);
         return;
@@ -264,9 +272,11 @@ void wndBrisklo::OnCleanupAllDrives()
         return;
 
     enumerator.Enumerate();
-    for (const DriveInfo &drive : std::as_const(enumerator.drives))
-        progress.targets.append(
-            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
+    const bool includeUsbDisks = AppSettings().includeUsbDisks();
+    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        if (DriveKinds::cleanedUnpicked(drive.kind, includeUsbDisks))
+            progress.targets.append(driveTarget(drive));
+    }
     if (progress.targets.isEmpty()) {
         QMessageBox warning(QMessageBox::Warning, tr("Warning"),
                             tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,
@@ -387,7 +397,8 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
         // does not clean it again.
         knownDrives.append(drive.drive);
         // A comparison that was cleaning when "&Shutdown" came starts no further cleanup.
-        if (autoCleanup && !shuttingDown && AppSettings().autoCleanup())
+        if (autoCleanup && !shuttingDown && AppSettings().autoCleanup() &&
+            DriveKinds::cleanedUnpicked(drive.kind, AppSettings().includeUsbDisks()))
             cleanupNewDrive(drive);
     }
     // Forgotten once gone, so a drive mounted again counts as new.
@@ -397,8 +408,7 @@ void wndBrisklo::UpdateDriveList(bool autoCleanup)
 void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
 {
     wndProgress progress(this);
-    progress.targets.append(
-        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
+    progress.targets.append(driveTarget(drive));
     const bool silent = AppSettings().silentAutoCleanup();
     if (silent)
         silentCleanupRunning = true;

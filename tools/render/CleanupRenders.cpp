@@ -9,6 +9,7 @@
 #include "cleanup/wndPreview.h"
 #include "cleanup/wndProgress.h"
 #include "cleanup/wndResults.h"
+#include "drives/DriveKind.h"
 
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -62,6 +63,7 @@ CleanupTarget holidayDrive()
     CleanupTarget drive(QStringLiteral("/media/ann/HOLIDAY"),
                         QStringLiteral("Generic  8.07 Flash Disk       "));
     drive.isDrive = true;
+    drive.driveKind = DriveKinds::name(DriveKind::MemoryStick);
     drive.volumeLabel = QStringLiteral("HOLIDAY");
     return drive;
 }
