@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class QListWidgetItem;
+
 namespace Ui {
 class wndRefreshDrive;
 }
@@ -26,6 +28,10 @@ public:
 
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
+
+    // The list's line for a drive, unchecked: its text, the whole text as tool tip, and a small
+    // picture of its kind in front.
+    static QListWidgetItem *newDriveItem(const DriveInfo &drive);
 
     // Rebuilds the list from a fresh enumeration. A drive listed before keeps its check; a new
     // one is unchecked, unless it is the first drive of a list that was empty.

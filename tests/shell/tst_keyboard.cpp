@@ -250,8 +250,8 @@ private slots:
         QTest::newRow("Options") << "options" << QStringList{"startAtStartup",  "runHidden",
                                                              "autoCleanup",     "SilentAutoCleanup",
                                                              "includeUsbDisks", "rulesList",
-                                                             "btnAddSet",       "btnAdd",
-                                                             "btnModify",       "btnRemove",
+                                                             "btnAdd",          "btnModify",
+                                                             "btnRemove",       "btnAddSet",
                                                              "okButton",        "cancelButton"};
         // Without drives the list is empty and "Preview" and "Cleanup" are disabled.
         QTest::newRow("picker") << "drive-picker"

@@ -29,7 +29,7 @@ std::unique_ptr<QWidget> drivePickerWithTwoDrives(QWidget *parent)
     auto *list = picker->findChild<QListWidget *>(QStringLiteral("listWidget"));
     list->clear();
     for (const DriveInfo &drive : samples)
-        (new QListWidgetItem(drive.listText(), list))->setCheckState(Qt::Unchecked);
+        list->addItem(wndRefreshDrive::newDriveItem(drive));
     list->item(0)->setCheckState(Qt::Checked);
     return picker;
 }
