@@ -5,6 +5,8 @@
 #include "cli/CleanReport.h"
 #include "cli/PrintedPath.h"
 #include "config/AppSettings.h"
+#include "config/CleanupRules.h"
+#include "config/RuleSets.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/Interruption.h"
 #include "platform/Terminal.h"
@@ -134,7 +136,8 @@ void CleanCommand::listDrives()
     enumerator.Enumerate();
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
         out << PrintedPath::of(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
-            << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
+            << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]    "
+            << DriveKinds::name(drive.kind) << '\n';
 }
 
 int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
@@ -150,6 +153,15 @@ int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
         }
         for (const QString &rule : stored)
             candidates.append(rule.toUtf8());
+    }
+    QStringList candidateTexts;
+    for (const QByteArray &rule : std::as_const(candidates))
+        candidateTexts.append(QString::fromUtf8(rule));
+    for (const QString &name : std::as_const(options.ruleSets)) {
+        for (const QString &rule : RuleSets::missingFrom(candidateTexts, *RuleSets::named(name))) {
+            candidates.append(rule.toUtf8());
+            candidateTexts.append(rule);
+        }
     }
     QStringList problems;
     matcher = RuleMatcher::fromBytes(candidates, &problems);
@@ -184,13 +196,17 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
     QList<CleanupTarget> targets;
     if (options.allDrives) {
         DriveEnumerator enumerator;
-        if (enumerator.Enumerate() == 0) {
+        enumerator.Enumerate();
+        const bool includeUsbDisks = AppSettings().includeUsbDisks();
+        for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+            if (DriveKinds::cleanedUnpicked(drive.kind, includeUsbDisks))
+                targets.append(CleanupTarget::fromNativePath(drive.nativeRootPath,
+                                                             drive.description().trimmed()));
+        }
+        if (targets.isEmpty()) {
             err << "brisklo-clean: No USB Drives found to cleanup.\n";
             status = 1;
         }
-        for (const DriveInfo &drive : std::as_const(enumerator.drives))
-            targets.append(
-                CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description().trimmed()));
     }
     for (const QByteArray &path : std::as_const(options.paths))
         targets.append(CleanupTarget::fromNativePath(path, folderDeviceInfo));

@@ -12,6 +12,7 @@ const QString FirstRunKey = QStringLiteral("FirstRun");
 const QString RunHiddenKey = QStringLiteral("RunHidden");
 const QString AutoCleanupKey = QStringLiteral("AutoCleanup");
 const QString SilentAutoCleanupKey = QStringLiteral("SilentAutoCleanup");
+const QString IncludeUsbDisksKey = QStringLiteral("IncludeUsbDisks");
 const QString LastCleanupFolderKey = QStringLiteral("LastCleanupFolder");
 const QString SiteHostKey = QStringLiteral("SiteHost");
 const QString RulesArray = QStringLiteral("rules");
@@ -114,6 +115,16 @@ bool AppSettings::silentAutoCleanup() const
 void AppSettings::setSilentAutoCleanup(bool on)
 {
     setValue(SilentAutoCleanupKey, on);
+}
+
+bool AppSettings::includeUsbDisks() const
+{
+    return value(IncludeUsbDisksKey, false).toBool();
+}
+
+void AppSettings::setIncludeUsbDisks(bool on)
+{
+    setValue(IncludeUsbDisksKey, on);
 }
 
 QString AppSettings::lastCleanupFolder() const

@@ -14,4 +14,11 @@ QString problemWith(const QString &rule);
 // removes everything below its target.
 bool matchesEveryName(const QString &rule);
 
+// The rule as a window shows and edits it: each control character (the carriage return that
+// ends "Icon\r", say) as its Unicode control picture ("Icon\u240d"), which a list or a line edit
+// draws visibly rather than acting on it.
+QString shownText(const QString &rule);
+// The rule that a text shown or typed that way stands for.
+QString fromShownText(const QString &text);
+
 } // namespace CleanupRules

@@ -52,6 +52,7 @@ QByteArray DriveInfo::fullDescriptionBytes() const
 
 QString DriveInfo::listText() const
 {
-    return QString::asprintf("%ls %ls    [%ls]", qUtf16Printable(rootPath()),
-                             qUtf16Printable(label), qUtf16Printable(fullDescription()));
+    return QString::asprintf("%ls %ls    [%ls]    %ls", qUtf16Printable(rootPath()),
+                             qUtf16Printable(label), qUtf16Printable(fullDescription()),
+                             qUtf16Printable(DriveKinds::name(kind)));
 }

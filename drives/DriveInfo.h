@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drives/DriveKind.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,7 @@ struct DriveInfo
     QByteArray revision;       // INQUIRY bytes 32-35
     QByteArray vendorSpecific; // INQUIRY bytes 36-55; empty when the device left them zero
     QString label;             // the volume label; empty when there is none or it is unreadable
+    DriveKind kind = DriveKind::MemoryStick;
 
     // Fills the record for the volume whose root folder is rootPath (in the system's form, with
     // its final separator) from its INQUIRY data (bytes the data lacks count as zero) and label.
@@ -36,7 +39,8 @@ struct DriveInfo
     // The same as the device's own bytes.
     QByteArray fullDescriptionBytes() const;
 
-    // The line that shows the drive in the picker: root path, blank, label, four blanks, then
-    // the full description in brackets, e.g. "/media/stick/ HOLIDAY    [SanDisk  1.00 ...]".
+    // The line that shows the drive in the picker: root path, blank, label, four blanks, the
+    // full description in brackets, four blanks and the kind's name, e.g.
+    // "/media/stick/ HOLIDAY    [SanDisk  1.00 ...]    memory stick".
     QString listText() const;
 };

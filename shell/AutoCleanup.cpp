@@ -2,6 +2,8 @@
 
 #include "cleanup/job/CleanupJob.h"
 #include "config/AppSettings.h"
+#include "drives/DriveKind.h"
+#include "shell/DriveTarget.h"
 
 AutoCleanup::AutoCleanup(DriveList connectedDrives, QObject *parent)
     : QObject(parent)
@@ -30,7 +32,8 @@ void AutoCleanup::compareDrives()
         // Recorded before its cleanup, so a comparison nested in that cleanup's dialogs does
         // not clean it again.
         knownDrives.append(drive.drive);
-        if (!stopped && AppSettings().autoCleanup())
+        if (!stopped && AppSettings().autoCleanup() &&
+            DriveKinds::cleanedUnpicked(drive.kind, AppSettings().includeUsbDisks()))
             clean(drive);
     }
     knownDrives.removeIf([&connected](const QString &known) { return !connected.contains(known); });
@@ -44,8 +47,7 @@ void AutoCleanup::stopStartingCleanups()
 
 void AutoCleanup::clean(const DriveInfo &drive)
 {
-    const CleanupTarget target =
-        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description());
+    const CleanupTarget target = DriveTarget(drive);
     if (!AppSettings().silentAutoCleanup()) {
         emit visibleCleanupWanted(target);
         return;

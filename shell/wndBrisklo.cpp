@@ -18,6 +18,7 @@
 #include "drives/wndRefreshDrive.h"
 #include "platform/FileTree.h"
 #include "shell/AutoCleanup.h"
+#include "shell/DriveTarget.h"
 #include "shell/LinkLabelFocus.h"
 #include "ui_wndBrisklo.h"
 
@@ -241,8 +242,8 @@ void wndBrisklo::OnCleanupDrive()
     if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested)
         return;
     QList<CleanupTarget> targets;
-    for (const auto &[rootPath, description] : std::as_const(picker.selectedDrives))
-        targets.append(CleanupTarget(rootPath, description));
+    for (const DriveInfo &drive : std::as_const(picker.selectedDrives))
+        targets.append(DriveTarget(drive));
     if (answer == wndRefreshDrive::PreviewRequested) {
         previewThenClean(targets);
         return;
@@ -263,9 +264,12 @@ void wndBrisklo::OnCleanupAllDrives()
         return;
 
     enumerator.Enumerate();
+    const bool includeUsbDisks = AppSettings().includeUsbDisks();
     QList<CleanupTarget> targets;
-    for (const DriveInfo &drive : std::as_const(enumerator.drives))
-        targets.append(CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
+    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        if (DriveKinds::cleanedUnpicked(drive.kind, includeUsbDisks))
+            targets.append(DriveTarget(drive));
+    }
     if (targets.isEmpty()) {
         QMessageBox warning(QMessageBox::Warning, tr("Warning"),
                             tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,

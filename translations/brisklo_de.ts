@@ -158,6 +158,11 @@
         <source>Not removed: %1 (%2)</source>
         <translation>Nicht entfernt: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Kind of drive</source>
+        <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
+        <translation>Art des Laufwerks</translation>
+    </message>
 </context>
 <context>
     <name>CleanupRules</name>
@@ -206,6 +211,42 @@
     <message>
         <source>Volume label</source>
         <translation>Datenträgerbezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>DriveKind</name>
+    <message>
+        <source>memory stick</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: a USB stick (removable media on USB, a card in a USB card reader too)</extracomment>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <source>USB disk</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SSD or a hard disk in a USB case</extracomment>
+        <translation>USB-Festplatte</translation>
+    </message>
+    <message>
+        <source>memory card</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SD card in the computer&apos;s own card slot</extracomment>
+        <translation>Speicherkarte</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSets</name>
+    <message>
+        <source>macOS</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders macOS leaves on a drive</extracomment>
+        <translation>macOS</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders Windows leaves on a drive</extracomment>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Linux desktops</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: what the desktops of Linux (GNOME, KDE and the like) leave on a drive</extracomment>
+        <translation>Linux-Desktops</translation>
     </message>
 </context>
 <context>
@@ -795,6 +836,31 @@ Trotzdem verwenden?</translation>
     <message>
         <source>Close without storing any change</source>
         <translation>Schließen, ohne Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Include USB &amp;hard disks and SSDs</source>
+        <extracomment>Options: whether Cleanup All and the automatic cleanup also take disks on USB (SSDs, hard disks), not only memory sticks and cards</extracomment>
+        <translation>&amp;USB-Festplatten und SSDs einbeziehen</translation>
+    </message>
+    <message>
+        <source>Add rules &amp;for…</source>
+        <extracomment>Options: a button whose menu lists systems (macOS, Windows, Linux desktops); choosing one adds the rules for the files that system leaves behind</extracomment>
+        <translation>Regeln &amp;für…</translation>
+    </message>
+    <message>
+        <source>Cleanup All and the automatic cleanup also clean disks connected through USB, not only memory sticks and cards</source>
+        <extracomment>Read by screen readers for &quot;Include USB hard disks and SSDs&quot;</extracomment>
+        <translation>Die Bereinigung aller Laufwerke und die automatische Bereinigung erfassen auch über USB angeschlossene Festplatten, nicht nur USB-Sticks und Speicherkarten</translation>
+    </message>
+    <message>
+        <source>Add the rules for the files and folders another system leaves behind</source>
+        <extracomment>Read by screen readers for &quot;Add rules for…&quot;</extracomment>
+        <translation>Die Regeln für die Dateien und Ordner hinzufügen, die ein anderes System hinterlässt</translation>
+    </message>
+    <message>
+        <source>The list holds every rule for %1 already.</source>
+        <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
+        <translation>Die Liste enthält bereits jede Regel für %1.</translation>
     </message>
 </context>
 <context>

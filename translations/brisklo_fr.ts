@@ -158,6 +158,11 @@
         <source>Not removed: %1 (%2)</source>
         <translation>Non supprimés : %1 (%2)</translation>
     </message>
+    <message>
+        <source>Kind of drive</source>
+        <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
+        <translation>Type de lecteur</translation>
+    </message>
 </context>
 <context>
     <name>CleanupRules</name>
@@ -206,6 +211,42 @@
     <message>
         <source>Volume label</source>
         <translation>Nom du volume</translation>
+    </message>
+</context>
+<context>
+    <name>DriveKind</name>
+    <message>
+        <source>memory stick</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: a USB stick (removable media on USB, a card in a USB card reader too)</extracomment>
+        <translation>clé USB</translation>
+    </message>
+    <message>
+        <source>USB disk</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SSD or a hard disk in a USB case</extracomment>
+        <translation>disque USB</translation>
+    </message>
+    <message>
+        <source>memory card</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SD card in the computer&apos;s own card slot</extracomment>
+        <translation>carte mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSets</name>
+    <message>
+        <source>macOS</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders macOS leaves on a drive</extracomment>
+        <translation>macOS</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders Windows leaves on a drive</extracomment>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Linux desktops</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: what the desktops of Linux (GNOME, KDE and the like) leave on a drive</extracomment>
+        <translation>Bureaux Linux</translation>
     </message>
 </context>
 <context>
@@ -795,6 +836,31 @@ L&apos;utiliser quand même ?</translation>
     <message>
         <source>Close without storing any change</source>
         <translation>Fermer sans enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Include USB &amp;hard disks and SSDs</source>
+        <extracomment>Options: whether Cleanup All and the automatic cleanup also take disks on USB (SSDs, hard disks), not only memory sticks and cards</extracomment>
+        <translation>Inclure les disques durs et SSD &amp;USB</translation>
+    </message>
+    <message>
+        <source>Add rules &amp;for…</source>
+        <extracomment>Options: a button whose menu lists systems (macOS, Windows, Linux desktops); choosing one adds the rules for the files that system leaves behind</extracomment>
+        <translation>Ajouter les règles &amp;pour…</translation>
+    </message>
+    <message>
+        <source>Cleanup All and the automatic cleanup also clean disks connected through USB, not only memory sticks and cards</source>
+        <extracomment>Read by screen readers for &quot;Include USB hard disks and SSDs&quot;</extracomment>
+        <translation>Le nettoyage de tous les lecteurs et le nettoyage automatique prennent aussi les disques connectés en USB, pas seulement les clés USB et les cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Add the rules for the files and folders another system leaves behind</source>
+        <extracomment>Read by screen readers for &quot;Add rules for…&quot;</extracomment>
+        <translation>Ajouter les règles pour les fichiers et dossiers qu&apos;un autre système laisse derrière lui</translation>
+    </message>
+    <message>
+        <source>The list holds every rule for %1 already.</source>
+        <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
+        <translation>La liste contient déjà toutes les règles pour %1.</translation>
     </message>
 </context>
 <context>

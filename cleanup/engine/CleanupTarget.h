@@ -46,6 +46,7 @@ struct CleanupTarget
     // than "/", and named as it is in messages.
     QByteArray nativePath;
     QString deviceInfo;
+    QString driveKind; // a drive's kind in the user's words ("USB disk"); empty for a folder
     QString volumeLabel;
     bool isDrive = false;
     qint64 freeSpaceBefore = 0;

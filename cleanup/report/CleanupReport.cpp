@@ -46,6 +46,10 @@ QString driveSection(const CleanupTarget &target)
                 target.targetPath.toHtmlEscaped());
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Device info"), HeaderValue,
                 target.deviceInfo.toHtmlEscaped());
+    if (!target.driveKind.isEmpty())
+        //: A row of the report: the drive's kind, "memory stick", "USB disk" or "memory card"
+        html += row(QT_TRANSLATE_NOOP("CleanupReport", "Kind of drive"), HeaderValue,
+                    target.driveKind.toHtmlEscaped());
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Volume label"), HeaderValue,
                 target.volumeLabel.toHtmlEscaped());
     html += QLatin1String("</table>");

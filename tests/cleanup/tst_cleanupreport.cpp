@@ -111,6 +111,19 @@ private slots:
         QVERIFY(html.contains("<b>Volume label</b></td><td witdh=\"100%\"></td></tr>"));
     }
 
+    // A drive's kind follows its device; a target without one (a drive of an older record)
+    // has no such row.
+    void driveKindHasItsRowAfterTheDevice()
+    {
+        CleanupTarget disk = drive("/media/d/", "Samsung 0 Portable SSD T7", "BACKUP");
+        disk.driveKind = QStringLiteral("USB disk");
+        QVERIFY(CleanupReportHtml({disk}).contains(
+            "<td witdh=\"100%\">Samsung 0 Portable SSD T7</td></tr><tr><td nowrap><b>Kind of "
+            "drive</b></td><td witdh=\"100%\">USB disk</td></tr><tr><td nowrap><b>Volume "
+            "label</b>"));
+        QVERIFY(!CleanupReportHtml({drive("/media/d/", "Dev", "")}).contains("Kind of drive"));
+    }
+
     void textValuesAreEscaped()
     {
         const QString markup = QStringLiteral("<b>&\"");

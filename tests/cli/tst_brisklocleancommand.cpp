@@ -182,6 +182,79 @@ private slots:
         QVERIFY(QFile::exists(path("Docs/.DS_Store")));
     }
 
+    // A rule set adds its rules to those given or stored; every name of every set is in the
+    // tree, each set removes exactly its own, and near misses stay.
+    void ruleSetsRemoveTheirSystemsLeftovers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("removed");
+        const QStringList macos = {".DS_Store",
+                                   "._photo.jpg",
+                                   ".Trashes",
+                                   ".fseventsd",
+                                   ".Spotlight-V100",
+                                   "Thumbs.db",
+                                   ".TemporaryItems",
+                                   ".DocumentRevisions-V100",
+                                   ".apdisk",
+                                   ".AppleDouble",
+                                   ".AppleDB",
+                                   ".AppleDesktop",
+                                   ".com.apple.timemachine.donotpresent",
+                                   "Icon\r"};
+        const QStringList windows = {"desktop.ini", "$RECYCLE.BIN", "ehthumbs.db", "Thumbs.db"};
+        const QStringList linux = {".Trash-1000", ".directory"};
+        const QStringList onlyTheSets = {"-r", "no-such-name"};
+        QTest::newRow("macos") << onlyTheSets + QStringList{"--rules-for", "macos"} << macos;
+        QTest::newRow("windows") << onlyTheSets + QStringList{"--rules-for", "windows"} << windows;
+        QTest::newRow("linux") << onlyTheSets + QStringList{"--rules-for", "linux"} << linux;
+        QTest::newRow("two sets") << onlyTheSets + QStringList{"--rules-for", "linux",
+                                                               "--rules-for", "windows"}
+                                  << linux + windows;
+        QTest::newRow("added to the stored rules")
+            << QStringList{"--rules-for", "linux"}
+            << linux + QStringList{".DS_Store",  "._photo.jpg",     ".Trashes",
+                                   ".fseventsd", ".Spotlight-V100", "Thumbs.db"};
+    }
+
+    void ruleSetsRemoveTheirSystemsLeftovers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, removed);
+        const QStringList folders = {".Trashes",
+                                     ".fseventsd",
+                                     ".Spotlight-V100",
+                                     ".TemporaryItems",
+                                     ".DocumentRevisions-V100",
+                                     ".AppleDouble",
+                                     "$RECYCLE.BIN",
+                                     ".Trash-1000"};
+        const QStringList files = {".DS_Store",
+                                   "._photo.jpg",
+                                   "Thumbs.db",
+                                   ".apdisk",
+                                   ".AppleDB",
+                                   ".AppleDesktop",
+                                   ".com.apple.timemachine.donotpresent",
+                                   "Icon\r",
+                                   "desktop.ini",
+                                   "ehthumbs.db",
+                                   ".directory"};
+        const QStringList nearMisses = {"desktop.ini.txt", ".Trash",         ".directoryX", "Icon",
+                                        "Icon\r.png",      "ehthumbs.db.bak"};
+        QTemporaryDir drive;
+        for (const QString &name : folders)
+            makeFile(drive.filePath(name + "/inside"), 10);
+        for (const QString &name : files + nearMisses)
+            makeFile(drive.filePath(name), 10);
+
+        const CommandRun run = brisklo(arguments + QStringList{drive.path()});
+        QCOMPARE(run.exitCode, 0);
+        for (const QString &name : folders + files + nearMisses)
+            QVERIFY2(QFileInfo::exists(drive.filePath(name)) != removed.contains(name),
+                     qPrintable(name));
+    }
+
     void dryRunListsWhatWouldGoAndRemovesNothing()
     {
         const CommandRun run = brisklo({"-n", "--list", folder()});
@@ -608,6 +681,9 @@ private slots:
         QTest::newRow("unknown option") << QStringList({"--bogus", "x"}) << 2;
         QTest::newRow("rule without pattern") << QStringList({"x", "--rule"}) << 2;
         QTest::newRow("null with json") << QStringList({"-0", "--json", "x"}) << 2;
+        QTest::newRow("unknown rule set") << QStringList({"--rules-for", "beos", "x"}) << 2;
+        QTest::newRow("rule set named in capitals")
+            << QStringList({"--rules-for", "MACOS", "x"}) << 2;
         QTest::newRow("help") << QStringList({"--help"}) << 0;
     }
 

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         drive.description() ==
             QString::fromUtf8(drive.vendor + ' ' + drive.revision + ' ' + drive.product).trimmed(),
         "the description is vendor, revision and product, trimmed");
-    fuzzCheck(
-        drive.listText().endsWith(QLatin1Char('[') + drive.fullDescription() + QLatin1Char(']')),
-        "the picker's line ends with the full description");
+    fuzzCheck(drive.listText().endsWith(QLatin1Char('[') + drive.fullDescription() +
+                                        QStringLiteral("]    memory stick")),
+              "the picker's line ends with the full description and the kind");
     return 0;
 }

@@ -70,7 +70,8 @@ class tst_CleanupCommands : public QObject
 
     // A stick with its files in place before discovery may see it: filled while mounted
     // elsewhere, then given its USB identity and mounted at mountPoint(name).
-    LoopVolume *plugIn(const QString &name)
+    // A USB disk (fixed media on USB) when usbDisk, else a memory stick.
+    LoopVolume *plugIn(const QString &name, bool usbDisk = false)
     {
         LoopVolume *volume = sticks->newVolume(name.toUpper());
         const QString staging = sticks->mountPoint("staging-" + name);
@@ -78,7 +79,9 @@ class tst_CleanupCommands : public QObject
             return nullptr;
         fillStick(staging);
         volume->unmount(staging);
-        sticks->sysfs().add(FakeStick(volume->deviceNumber(), GenericStick));
+        FakeStick stick(volume->deviceNumber(), GenericStick);
+        stick.removable = !usbDisk;
+        sticks->sysfs().add(stick);
         return volume->mount(sticks->mountPoint(name)) ? volume : nullptr;
     }
 
@@ -161,6 +164,40 @@ private slots:
         QCOMPARE(shown.at(0).deviceInfo, QString("Generic  8.07 Flash Disk"));
         QVERIFY(cleaned(sticks->mountPoint("first")));
         QVERIFY(cleaned(sticks->mountPoint("second")));
+    }
+
+    // A USB disk (a backup disk, say) is cleaned unpicked only when Options include USB disks,
+    // by Cleanup All and on arrival alike.
+    void usbDisksAreCleanedUnpickedOnlyWhenIncluded()
+    {
+        QVERIFY(plugIn("disk", true));
+        QVERIFY(plugIn("stick"));
+        wndBrisklo window;
+        answerQuestion(QMessageBox::Yes);
+        QList<CleanupTarget> shown;
+        captureReport(shown);
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).targetPath, sticks->mountPoint("stick") + '/');
+        QCOMPARE(shown.at(0).driveKind, QString("memory stick"));
+        QVERIFY(!cleaned(sticks->mountPoint("disk")));
+
+        // Arriving, the disk is passed over; the stick after it is cleaned.
+        QVERIFY(plugIn("late disk", true));
+        QVERIFY(plugIn("late stick"));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("late stick")), 10000);
+        QVERIFY(!cleaned(sticks->mountPoint("late disk")));
+
+        AppSettings().setIncludeUsbDisks(true);
+        answerQuestion(QMessageBox::Yes);
+        captureReport(shown);
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown.at(0).targetPath, sticks->mountPoint("disk") + '/');
+        QCOMPARE(shown.at(0).driveKind, QString("USB disk"));
+        QVERIFY(cleaned(sticks->mountPoint("disk")));
+        QVERIFY(plugIn("third disk", true));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("third disk")), 10000);
     }
 
     void allDrivesAnsweredNoTouchesNothing()

@@ -206,7 +206,11 @@ private slots:
             // Every other window is a dialog.
             for (const SampleWindow &dialog : SampleWindows().mid(1))
                 row(qPrintable(dialog.name))
-                    << dialog.name << QString() << QStringList() << language;
+                    << dialog.name << QString()
+                    << (english && dialog.name == "options"
+                            ? QStringList{"H: Run &hidden, Include USB &hard disks and SSDs"}
+                            : QStringList())
+                    << language;
         }
     }
 
@@ -242,11 +246,12 @@ private slots:
 
         QTest::newRow("main window")
             << "main-window" << QStringList{"CleanupDrive", "CleanupAllDrives", "CustomCleanup"};
-        QTest::newRow("Options") << "options"
-                                 << QStringList{"startAtStartup",    "runHidden", "autoCleanup",
-                                                "SilentAutoCleanup", "rulesList", "btnAdd",
-                                                "btnModify",         "btnRemove", "okButton",
-                                                "cancelButton"};
+        QTest::newRow("Options") << "options" << QStringList{"startAtStartup",  "runHidden",
+                                                             "autoCleanup",     "SilentAutoCleanup",
+                                                             "includeUsbDisks", "rulesList",
+                                                             "btnAdd",          "btnModify",
+                                                             "btnRemove",       "btnAddSet",
+                                                             "okButton",        "cancelButton"};
         // Without drives the list is empty and "Preview" and "Cleanup" are disabled.
         QTest::newRow("picker") << "drive-picker"
                                 << QStringList{"listWidget", "selectAll", "rescanList",

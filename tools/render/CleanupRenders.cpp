@@ -10,6 +10,7 @@
 #include "cleanup/ui/wndPreview.h"
 #include "cleanup/ui/wndProgress.h"
 #include "cleanup/ui/wndResults.h"
+#include "drives/DriveKind.h"
 
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -63,6 +64,7 @@ CleanupTarget holidayDrive()
     CleanupTarget drive(QStringLiteral("/media/ann/HOLIDAY"),
                         QStringLiteral("Generic  8.07 Flash Disk       "));
     drive.isDrive = true;
+    drive.driveKind = DriveKinds::name(DriveKind::MemoryStick);
     drive.volumeLabel = QStringLiteral("HOLIDAY");
     return drive;
 }
