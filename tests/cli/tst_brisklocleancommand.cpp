@@ -18,8 +18,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
 #include <limits>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
