@@ -66,8 +66,10 @@ void AutoCleanup::startNextSilentCleanup()
 
 void AutoCleanup::silentCleanupFinished(bool completed)
 {
-    // Deleted once back in the event loop: this runs inside the job's own signal.
+    // Deleted once back in the event loop, as this runs inside the job's own signal; a child
+    // meanwhile, so that it goes with this object should that come first.
     CleanupJob *job = silentJob.release();
+    job->setParent(this);
     job->deleteLater();
     emit silentCleanupEnded(job->targets(), completed);
     if (!silentQueue.isEmpty()) {
