@@ -66,16 +66,38 @@ QString makeManyFiles(const QString &folder, int count)
 }
 
 // Whether the process has a handler of its own for the signal.
-bool catches(pid_t process, int signal)
+// Whether the signal is in a signal mask of a status file of /proc ("SigCgt:", caught;
+// "SigPnd:", pending for the thread).
+bool inSignalMask(const QString &statusFile, const QByteArray &mask, int signal)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    QFile status(statusFile);
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith(mask))
+            return (line.mid(mask.size()).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+
+bool catches(pid_t process, int signal)
+{
+    return inSignalMask(QStringLiteral("/proc/%1/status").arg(process), "SigCgt:", signal);
+}
+
+// Waits until the process is being ended by a signal (its main thread has the kill pending,
+// as every thread of a process that a signal ends), even while a system call holds it; false
+// when that has not happened within a minute.
+bool waitUntilBeingEnded(pid_t process)
+{
+    const QString mainThread = QStringLiteral("/proc/%1/task/%1/status").arg(process);
+    const QDeadlineTimer deadline(60000);
+    while (!inSignalMask(mainThread, "SigPnd:", SIGKILL)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
 }
 
 // Waits until the process's handler has taken an interruption, which gives up the handling of
@@ -1205,6 +1227,8 @@ private slots:
         if (afterTheFirstIsTaken)
             QVERIFY(waitUntilInterruptionTaken(pid));
         QCOMPARE(::kill(pid, second), 0);
+        // Released only once both are taken, however late the program's handler runs.
+        QVERIFY(waitUntilBeingEnded(pid));
         medium.release();
         QVERIFY(cleaner.waitForFinished(60000));
         QCOMPARE(cleaner.exitStatus(), QProcess::CrashExit);
