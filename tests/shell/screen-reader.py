@@ -195,28 +195,31 @@ def write_settings(home, cleanup_folder):
 
 
 def make_folder_to_clean(root):
-    """Two files the default rules select and one they leave."""
+    """Two files the default rules select and one they leave; the report's space freed, as
+    the volume allocated it to the two."""
     (root / "sub").mkdir(parents=True)
     (root / ".DS_Store").write_bytes(b"x" * 1500)
     (root / "sub/Thumbs.db").write_bytes(b"y" * 600)
     (root / "keep.txt").write_text("kept")
+    allocated = sum(os.stat(root / name).st_blocks * 512 for name in (".DS_Store", "sub/Thumbs.db"))
+    return f"{allocated / 1024:.2f} Kb"
 
 
 def test(brisklo, home, a11y_bus):
     folder = home / "stick"
-    make_folder_to_clean(folder)
+    space_freed = make_folder_to_clean(folder)
     write_settings(home, folder)
     (home / "runtime").mkdir(mode=0o700)
 
     with Program(brisklo, home, a11y_bus) as program:
         try:
-            use_through_atspi(program, brisklo, home, folder)
+            use_through_atspi(program, brisklo, home, folder, space_freed)
         except Failure as failure:
             raise Failure(f"{failure}\nWhat AT-SPI shows of brisklo:\n" +
                           "\n".join(program.tree())) from None
 
 
-def use_through_atspi(program, brisklo, home, folder):
+def use_through_atspi(program, brisklo, home, folder, space_freed):
     main = program.window("frame", "Brisklo")
     for command, description in [
             ("Cleanup USB Memory Drive Now", "Remove unnecessary objects from the drive"),
@@ -250,7 +253,7 @@ def use_through_atspi(program, brisklo, home, folder):
     lines = program.lines(program.wait_for("label", "Cleanup report", results))
     report = "\n".join(lines)
     for label, value in [("Target path", f"{folder}/"), ("Total files removed", "2"),
-                         ("Total folders removed", "0"), ("Total space freed", "2.05 Kb")]:
+                         ("Total folders removed", "0"), ("Total space freed", space_freed)]:
         check(label in lines and lines[lines.index(label) + 1] == value,
               f'the report does not read "{label}" "{value}":\n{report}')
     check(not (folder / ".DS_Store").exists() and (folder / "keep.txt").exists(),
