@@ -25,7 +25,7 @@ bool LiteralRules::add(const RulePattern &rule)
 
 void LiteralRules::Table::add(QByteArray form)
 {
-    const std::size_t length = std::size_t(form.size());
+    const auto length = std::size_t(form.size());
     const auto at = std::lower_bound(lengths.begin(), lengths.end(), length);
     if (at == lengths.end() || *at != length)
         lengths.insert(at, length);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
+
 #include <windows.h>
 
 // Folders and entries on a real Windows file system (Wine's under the tests): names as UTF-16
@@ -27,7 +29,8 @@ class tst_FileTree : public QObject
     // The names and kinds a folder lists, sorted.
     static QStringList listed(const FileTree::Folder &folder)
     {
-        FileTree::FolderReader reader;
+        const std::atomic_bool neverStopped{false};
+        FileTree::FolderReader reader(neverStopped);
         reader.start(folder);
         QStringList names;
         FileTree::Entry entry;
