@@ -183,7 +183,7 @@ bool RulePattern::Position::admits(char32_t foldedCharacter) const
     case Kind::Literal:
         return foldedCharacter == literal;
     case Kind::Set:
-        return set->admits(foldedCharacter);
+        return set && set->admits(foldedCharacter);
     }
     return false;
 }

@@ -86,7 +86,7 @@ QString wndOptions::askForRule(const QString &title, const QString &text)
             QInputDialog::getText(this, title, tr("Rule:"), QLineEdit::Normal, shown, &confirmed);
         if (!confirmed || shown.isEmpty())
             return {};
-        const QString rule = CleanupRules::fromShownText(shown);
+        QString rule = CleanupRules::fromShownText(shown);
         if (acceptsRule(rule))
             return rule;
     }

@@ -99,14 +99,16 @@ void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool
 
 void CleanupDetailsView::OnTargetChosen(int index)
 {
-    std::unique_ptr<CleanupDetailsModel> old = std::move(model);
+    std::unique_ptr<CleanupDetailsModel> shown;
     if (index >= 0 && index < targets.size()) {
-        model = std::make_unique<CleanupDetailsModel>(targets.at(index), dryRun);
+        shown = std::make_unique<CleanupDetailsModel>(targets.at(index), dryRun);
         figures->setText(CleanupFiguresText(targets.at(index), dryRun));
     } else {
         figures->clear();
     }
-    entries->setModel(model.get());
+    entries->setModel(shown.get());
+    // The list shown before goes only now that the view has let go of it.
+    model = std::move(shown);
     dropUnusedSelectionModels(entries);
     if (model) {
         QHeaderView *header = entries->header();
