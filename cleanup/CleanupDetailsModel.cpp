@@ -3,6 +3,7 @@
 #include "cleanup/FormatSize.h"
 #include "cleanup/RemovedEntries.h"
 #include "cleanup/SafeText.h"
+#include "config/DeviceText.h"
 
 #include <QIODevice>
 #include <QTextStream>
@@ -155,7 +156,7 @@ QString CleanupDetailsModel::leftOutText(int column) const
 
 QString DeviceText(const CleanupTarget &target)
 {
-    return target.isDrive ? target.deviceInfo : CleanupDetailsModel::tr("Folder");
+    return target.isDrive ? ShownDeviceText(target.deviceInfo) : CleanupDetailsModel::tr("Folder");
 }
 
 QString FileCountText(qint64 count)

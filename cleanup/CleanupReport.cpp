@@ -2,6 +2,7 @@
 
 #include "cleanup/CleanupDetailsModel.h"
 #include "cleanup/FormatSize.h"
+#include "config/DeviceText.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,7 @@ QString driveSection(const CleanupTarget &target)
     html += row(QT_TRANSLATE_NOOP("wndResults", "Target path"), HeaderValue,
                 target.targetPath.toHtmlEscaped());
     html += row(QT_TRANSLATE_NOOP("wndResults", "Device info"), HeaderValue,
-                target.deviceInfo.toHtmlEscaped());
+                ShownDeviceText(target.deviceInfo).toHtmlEscaped());
     html += row(QT_TRANSLATE_NOOP("wndResults", "Volume label"), HeaderValue,
                 target.volumeLabel.toHtmlEscaped());
     html += QLatin1String("</table>");

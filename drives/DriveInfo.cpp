@@ -1,5 +1,6 @@
 #include "drives/DriveInfo.h"
 
+#include "config/DeviceText.h"
 #include "platform/FileTree.h"
 
 namespace {
@@ -53,5 +54,6 @@ QByteArray DriveInfo::fullDescriptionBytes() const
 QString DriveInfo::listText() const
 {
     return QString::asprintf("%ls %ls    [%ls]", qUtf16Printable(rootPath()),
-                             qUtf16Printable(label), qUtf16Printable(fullDescription()));
+                             qUtf16Printable(label),
+                             qUtf16Printable(ShownDeviceText(fullDescription())));
 }

@@ -118,13 +118,13 @@ private slots:
         Picker picker;
         QCOMPARE(picker.list->count(), 3);
         QCOMPARE(picker.list->item(0)->text(),
-                 mountPoint("a stick") + "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]");
+                 mountPoint("a stick") + "/ HOLIDAY    [SanDisk 1.00 Cruzer Blade]");
         // No label: five blanks before the bracket; vendor-specific text right after the
-        // revision.
+        // revision. The devices' padding is not shown.
         QCOMPARE(picker.list->item(1)->text(),
-                 mountPoint("b") + "/     [USB      PMAPAA0123456789 Flash Drive     ]");
+                 mountPoint("b") + "/     [USB PMAPAA0123456789 Flash Drive]");
         QCOMPARE(picker.list->item(2)->text(),
-                 mountPoint("c") + "/ <b>WORK</b>    [Generic  8.07 Flash Disk]");
+                 mountPoint("c") + "/ <b>WORK</b>    [Generic 8.07 Flash Disk]");
         QCOMPARE(picker.states(), QList({On, Off, Off}));
         QVERIFY(picker.ok->isEnabled());
         QVERIFY(picker.offersSelectAll());
