@@ -8,7 +8,7 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 # server with a notification area, a private session bus, ext4, exFAT and btrfs images for real
 # mounts, a seccomp filter; clang with libFuzzer and the symbolizer of the sanitizers' reports for
 # the sanitizer build; the static analysers; the fonts the windows are laid out in by the layout
-# test (DejaVu, and Noto, KDE Plasma's default).
+# test (DejaVu, and Noto, KDE Plasma's default); a Wayland compositor with Qt's Wayland plugin.
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
@@ -18,7 +18,7 @@ PACKAGES=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 cppcheck fonts-dejavu-core
-    fonts-noto-core
+    fonts-noto-core weston qt6-wayland
 )
 
 as_root() {
