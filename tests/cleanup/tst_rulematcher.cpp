@@ -166,7 +166,10 @@ private slots:
         const RuleMatcher matcher({rule});
         QCOMPARE(matchesBytes(matcher, name.toUtf8()), matched);
         QCOMPARE(matcher.matches(name), matched);
-        QCOMPARE(RuleReference::matches(rule.toUtf8(), name.toUtf8()), matched);
+        // The reference recurses once per character: on short names only, as Windows' stack of
+        // a megabyte holds no 20,000 frames.
+        if (name.size() <= 1000)
+            QCOMPARE(RuleReference::matches(rule.toUtf8(), name.toUtf8()), matched);
     }
 
     void anyRuleOfTheListMatches()

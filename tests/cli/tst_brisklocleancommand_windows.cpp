@@ -88,9 +88,10 @@ private slots:
         QTest::addColumn<QStringList>("gone");
 
         const QStringList everything = {".Trashes", "Docs/.DS_Store"};
+        // The space freed is what the volume allocated, which the JSON rows check to the byte.
         QTest::newRow("default rules")
             << QStringList{folderArgument} << 0
-            << "Total files removed: 3\nTotal folders removed: 2\nTotal space freed: 1.50 Kb\n"
+            << "Total files removed: 3\nTotal folders removed: 2\nTotal space freed: "
             << "" << everything;
         QTest::newRow("rules given")
             << QStringList{"-r", "notes.TXT", "--rule", "b.*", folderArgument} << 0
@@ -99,7 +100,7 @@ private slots:
         QTest::newRow("dry run")
             << QStringList{"--dry-run", folderArgument} << 0
             << "Files that would be removed: 3\nFolders that would be removed: 2\n"
-               "Space that would be freed: 1.50 Kb\n"
+               "Space that would be freed: "
             << "" << QStringList();
         QTest::newRow("list") << QStringList{"--list", folderArgument} << 0
                               << "\\.Trashes\\501\\a.txt\n"
