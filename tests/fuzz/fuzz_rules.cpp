@@ -5,7 +5,7 @@
 #include "cleanup/engine/RuleMatcher.h"
 #include "tests/common/RuleReference.h"
 
-// The input: the rule's bytes up to the first zero byte, then the name's bytes.
+// The input: the rule's bytes up to the first zero byte, then the name's bytes (without one).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input = fuzzBytes(data, size);
@@ -14,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QByteArray rule = input.left(zero);
     const QByteArray name = input.mid(zero + 1);
+    // No system gives a name that holds a zero byte.
+    if (name.contains('\0'))
+        return 0;
     const RuleMatcher matcher = RuleMatcher::fromBytes({rule});
     const bool usable = RuleMatcher::problemWith(rule).isEmpty();
     fuzzCheck(usable == RuleReference::usable(rule), "a rule is refused as the reference says");
