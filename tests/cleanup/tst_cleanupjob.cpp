@@ -8,6 +8,7 @@
 #include "tests/common/FanotifyGate.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -16,14 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString &path, qint64 size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(QByteArray(size, 'x')) == size);
-}
 
 // A big matched folder: root/.Trashes with `folders` sub-folders of empty files.
 void makeTrash(const QString &root, int folders, int filesPerFolder)

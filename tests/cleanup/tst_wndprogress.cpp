@@ -3,6 +3,7 @@
 #include "tests/common/FanotifyGate.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -16,14 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString &path, qint64 size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(QByteArray(size, 'x')) == size);
-}
 
 QLabel *statusLabel(const wndProgress &dialog)
 {

@@ -2,18 +2,11 @@
 #include "config/AppSettings.h"
 #include "shell/AutoCleanup.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("junk");
-}
 
 // What an automatic cleanup told: the silent cleanups that ended, the shown cleanups asked for.
 struct Told
@@ -69,8 +62,8 @@ class tst_AutoCleanup : public QObject
     DriveInfo plugIn(const QString &name)
     {
         const QString root = work->filePath(name);
-        writeFile(root + "/.DS_Store");
-        writeFile(root + "/Docs/report.txt");
+        writeFile(root + "/.DS_Store", 4);
+        writeFile(root + "/Docs/report.txt", 4);
         DriveInfo drive;
         drive.drive = root;
         drive.nativeRootPath = QFile::encodeName(root + '/');
