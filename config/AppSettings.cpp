@@ -203,6 +203,10 @@ QStringList ReadCleanupRules(QString *unreadable)
 
 void WriteCleanupRules(QSettings &settings, const QStringList &rules)
 {
+    // A shorter list leaves the entries past its size unread; an empty list, which stands for
+    // the defaults, leaves none of the user's old rules behind in the file.
+    if (rules.isEmpty())
+        settings.remove(RulesArray);
     settings.beginWriteArray(RulesArray);
     for (int i = 0; i < rules.size(); ++i) {
         settings.setArrayIndex(i);

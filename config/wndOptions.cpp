@@ -49,12 +49,24 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
         appendRuleItem(rule);
     ui->rulesList->setCurrentRow(0);
     OnSelectionChanged();
+    fitDefaultRules();
+}
+
+// The six default rules show without scrolling in any font.
+void wndOptions::fitDefaultRules()
+{
+    QListWidget *list = ui->rulesList;
+    list->ensurePolished();
+    const int rows = int(DefaultCleanupRules().size()) * list->sizeHintForRow(0);
+    list->setMinimumHeight(std::max(list->minimumHeight(), rows + 2 * list->frameWidth()));
 }
 
 // What a control's own text does not say, for screen readers.
 void wndOptions::describeForScreenReaders()
 {
     ui->startAtStartup->setAccessibleDescription(tr("Start Brisklo each time you log on"));
+    ui->autoCleanup->setAccessibleDescription(
+        tr("Clean each USB drive with the rules below as soon as it is connected"));
     ui->runHidden->setAccessibleDescription(
         tr("Start with only the notification-area icon, without the main window"));
     ui->SilentAutoCleanup->setAccessibleDescription(
@@ -174,6 +186,7 @@ void wndOptions::OnAddRule()
     if (!rule.isEmpty()) {
         rules.append(rule);
         appendRuleItem(rule);
+        ui->rulesList->scrollToItem(ui->rulesList->item(ui->rulesList->count() - 1));
     }
     OnSelectionChanged();
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     void describeForScreenReaders();
+    void fitDefaultRules();
     // Asks for a rule until the user gives a usable one or cancels: a rule that can never match
     // is refused with its reason, and one that matches every name needs the user's yes. An
     // empty text or Cancel gives an empty string.

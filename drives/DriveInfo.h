@@ -28,8 +28,9 @@ struct DriveInfo
     QString rootPath() const;
 
     // The drive's device description, the one text that names the device wherever it is shown
-    // (the report, the progress and tray messages) whichever command cleans it: "vendor revision
-    // product" trimmed at both ends, the blanks inside kept, e.g. "Generic  8.07 Flash Disk".
+    // (the report, the progress and tray messages, each as ShownDeviceText shows it) whichever
+    // command cleans it: "vendor revision product" trimmed at both ends, the blanks inside
+    // kept, e.g. "Generic  8.07 Flash Disk".
     // The vendor-specific area stays out: many devices put a serial number or junk there.
     QString description() const;
 
@@ -40,7 +41,7 @@ struct DriveInfo
     QByteArray fullDescriptionBytes() const;
 
     // The line that shows the drive in the picker: root path, blank, label, four blanks, the
-    // full description in brackets, four blanks and the kind's name, e.g.
-    // "/media/stick/ HOLIDAY    [SanDisk  1.00 ...]    memory stick".
+    // full description as it is shown in brackets, four blanks and the kind's name, e.g.
+    // "/media/stick/ HOLIDAY    [SanDisk 1.00 Cruzer Blade]    memory stick".
     QString listText() const;
 };

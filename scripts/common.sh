@@ -9,7 +9,7 @@ BUILD_DIR=${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}
 # mounts, a seccomp filter, libfuse3 for the tests' own FUSE file system (mounted as root, so no
 # fusermount3 is needed); clang with libFuzzer and the symbolizer of the sanitizers' reports for
 # the sanitizer build; the static analysers; the fonts the windows are laid out in by the layout
-# test (DejaVu, and Noto, KDE Plasma's default).
+# test (DejaVu, and Noto, KDE Plasma's default); a Wayland compositor with Qt's Wayland plugin.
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libblkid-dev
@@ -19,7 +19,7 @@ PACKAGES=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     xvfb trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev libfuse3-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 clang-format-15 cppcheck
-    fonts-dejavu-core fonts-noto-core
+    fonts-dejavu-core fonts-noto-core weston qt6-wayland
 )
 
 as_root() {

@@ -1,5 +1,6 @@
 #include "shell/wndBrisklo.h"
 
+#include "BriskloVersion.h"
 #include "cleanup/engine/CleanupTarget.h"
 #include "cleanup/engine/ProtectedFolders.h"
 #include "cleanup/history/CleanupHistory.h"
@@ -10,6 +11,7 @@
 #include "cleanup/ui/wndProgress.h"
 #include "cleanup/ui/wndResults.h"
 #include "config/AppSettings.h"
+#include "config/DeviceText.h"
 #include "config/VersionCheck.h"
 #include "config/WebAddresses.h"
 #include "config/wndAbout.h"
@@ -17,6 +19,7 @@
 #include "drives/DriveEnumerator.h"
 #include "drives/wndRefreshDrive.h"
 #include "platform/FileTree.h"
+#include "shell/AccessibleLabels.h"
 #include "shell/AutoCleanup.h"
 #include "shell/DriveTarget.h"
 #include "shell/LinkLabelFocus.h"
@@ -44,9 +47,12 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
           this))
 {
     ui->setupUi(this);
+    // The program's icon, on this window and on every window and message box it opens.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wndBrisklo/Resources/cleanup.png")));
     // The window takes the size its texts need, at least the form's width, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     LinkLabelFocus::install();
+    AccessibleLabels::install();
     describeForScreenReaders();
     connectForm();
     centreOnScreen();
@@ -104,6 +110,10 @@ void wndBrisklo::connectForm()
     connect(ui->action_Check_For_Updates, &QAction::triggered, this,
             &wndBrisklo::OnCheckForUpdates);
     connect(ui->actionHomepage, &QAction::triggered, this, &wndBrisklo::OnOnlineHelp);
+    // Enter runs a focused command as Space does; Qt's buttons take Enter by themselves only
+    // in dialogs.
+    for (QCommandLinkButton *command : {ui->CleanupDrive, ui->CleanupAllDrives, ui->CustomCleanup})
+        command->setAutoDefault(true);
 }
 
 void wndBrisklo::describeForScreenReaders()
@@ -138,7 +148,7 @@ void wndBrisklo::createTray()
 
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setContextMenu(trayMenu);
-    trayIcon->setToolTip(QStringLiteral("Brisklo 1.0"));
+    trayIcon->setToolTip(QStringLiteral("Brisklo %1").arg(QLatin1String(BriskloVersion)));
     trayIcon->setIcon(QIcon(QStringLiteral(":/wndBrisklo/Resources/cleanup.png")));
     trayIcon->show();
 }
@@ -394,7 +404,7 @@ void wndBrisklo::tellFailures(const CleanupTarget &target)
     if (problem.isEmpty())
         return;
     showTrayWarning(tr("The cleanup of %1 [%2] was not complete. %3")
-                        .arg(target.targetPath, target.deviceInfo, problem));
+                        .arg(target.targetPath, ShownDeviceText(target.deviceInfo), problem));
 }
 
 // Paths and device names are outside text: shown as they are, never read as markup.

@@ -307,17 +307,6 @@
         <source>The server did not answer in time.</source>
         <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
-    <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
-        <translation>
-            <numerusform>Keine vollständige Antwort innerhalb von %n Sekunde.</numerusform>
-            <numerusform>Keine vollständige Antwort innerhalb von %n Sekunden.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The answer of the server is larger than %1 KiB.</source>
-        <translation>Die Antwort des Servers ist größer als %1 KiB.</translation>
-    </message>
     <message>
         <source>The server answered with HTTP status %1 instead of the version file.</source>
         <translation>Der Server antwortete mit dem HTTP-Status %1 statt mit der Versionsdatei.</translation>
@@ -349,6 +338,17 @@
     <message>
         <source>The update check failed.</source>
         <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %Ln second(s).</source>
+        <translation>
+            <numerusform>Keine vollständige Antwort innerhalb von %Ln Sekunde.</numerusform>
+            <numerusform>Keine vollständige Antwort innerhalb von %Ln Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %L1 KiB.</source>
+        <translation>Die Antwort des Servers ist größer als %L1 KiB.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +486,11 @@ p, li { white-space: pre-wrap; }
         <source>Installed version is the most current one</source>
         <translation>Die installierte Version ist die neueste</translation>
     </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>&amp;Download-Seite öffnen</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -552,6 +557,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>Die installierte Version ist die neueste</translation>
+    </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>&amp;Download-Seite öffnen</translation>
     </message>
 </context>
 <context>
@@ -710,10 +720,6 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Run at Windows startup</source>
-        <translation>Mit Windows starten</translation>
-    </message>
-    <message>
         <source>Run &amp;hidden</source>
         <translation>&amp;Versteckt starten</translation>
     </message>
@@ -862,6 +868,10 @@ Trotzdem verwenden?</translation>
         <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
         <translation>Die Liste enthält bereits jede Regel für %1.</translation>
     </message>
+    <message>
+        <source>Clean each USB drive with the rules below as soon as it is connected</source>
+        <translation>Jedes USB-Laufwerk gleich beim Anschließen mit den Regeln unten bereinigen</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -946,10 +956,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Refresf USB Drive</source>
         <translation>USB-Laufwerk bereinigen</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1086,7 +1092,7 @@ p, li { white-space: pre-wrap; }
         <translation>Die Zahlen jedes bereinigten Laufwerks und Ordners, als Text</translation>
     </message>
     <message>
-        <source>List every entry removed and every one that could not be</source>
+        <source>List every entry removed and every one that could not be removed</source>
         <translation>Jeden entfernten Eintrag auflisten und jeden, der nicht entfernt werden konnte</translation>
     </message>
 </context>

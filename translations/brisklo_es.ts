@@ -307,17 +307,6 @@
         <source>The server did not answer in time.</source>
         <translation>El servidor no respondió a tiempo.</translation>
     </message>
-    <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
-        <translation>
-            <numerusform>Ninguna respuesta completa en %n segundo.</numerusform>
-            <numerusform>Ninguna respuesta completa en %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The answer of the server is larger than %1 KiB.</source>
-        <translation>La respuesta del servidor ocupa más de %1 KiB.</translation>
-    </message>
     <message>
         <source>The server answered with HTTP status %1 instead of the version file.</source>
         <translation>El servidor respondió con el estado HTTP %1 en lugar del archivo de versión.</translation>
@@ -349,6 +338,17 @@
     <message>
         <source>The update check failed.</source>
         <translation>La búsqueda de actualizaciones ha fallado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %Ln second(s).</source>
+        <translation>
+            <numerusform>Ninguna respuesta completa en %Ln segundo.</numerusform>
+            <numerusform>Ninguna respuesta completa en %Ln segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %L1 KiB.</source>
+        <translation>La respuesta del servidor ocupa más de %L1 KiB.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +486,11 @@ p, li { white-space: pre-wrap; }
         <source>Installed version is the most current one</source>
         <translation>La versión instalada es la más reciente</translation>
     </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Abrir la página de &amp;descarga</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -552,6 +557,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>La versión instalada es la más reciente</translation>
+    </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Abrir la página de &amp;descarga</translation>
     </message>
 </context>
 <context>
@@ -710,10 +720,6 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Run at Windows startup</source>
-        <translation>Iniciar con Windows</translation>
-    </message>
-    <message>
         <source>Run &amp;hidden</source>
         <translation>Iniciar &amp;oculto</translation>
     </message>
@@ -862,6 +868,10 @@ Use it anyway?</source>
         <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
         <translation>La lista ya contiene todas las reglas para %1.</translation>
     </message>
+    <message>
+        <source>Clean each USB drive with the rules below as soon as it is connected</source>
+        <translation>Limpiar cada unidad USB con las reglas de abajo en cuanto se conecte</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -946,10 +956,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Refresf USB Drive</source>
         <translation>Limpiar una unidad USB</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1086,7 +1092,7 @@ p, li { white-space: pre-wrap; }
         <translation>Las cifras de cada unidad y carpeta limpiadas, como texto</translation>
     </message>
     <message>
-        <source>List every entry removed and every one that could not be</source>
+        <source>List every entry removed and every one that could not be removed</source>
         <translation>Mostrar cada elemento eliminado y cada uno que no se pudo eliminar</translation>
     </message>
 </context>

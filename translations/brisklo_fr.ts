@@ -307,17 +307,6 @@
         <source>The server did not answer in time.</source>
         <translation>Le serveur n&apos;a pas répondu à temps.</translation>
     </message>
-    <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
-        <translation>
-            <numerusform>Aucune réponse complète en %n seconde.</numerusform>
-            <numerusform>Aucune réponse complète en %n secondes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The answer of the server is larger than %1 KiB.</source>
-        <translation>La réponse du serveur dépasse %1 Kio.</translation>
-    </message>
     <message>
         <source>The server answered with HTTP status %1 instead of the version file.</source>
         <translation>Le serveur a répondu avec le statut HTTP %1 au lieu du fichier de version.</translation>
@@ -349,6 +338,17 @@
     <message>
         <source>The update check failed.</source>
         <translation>La recherche de mises à jour a échoué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %Ln second(s).</source>
+        <translation>
+            <numerusform>Aucune réponse complète en %Ln seconde.</numerusform>
+            <numerusform>Aucune réponse complète en %Ln secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %L1 KiB.</source>
+        <translation>La réponse du serveur dépasse %L1 Kio.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +486,11 @@ p, li { white-space: pre-wrap; }
         <source>Installed version is the most current one</source>
         <translation>La version installée est la plus récente</translation>
     </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Ouvrir la page de &amp;téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -552,6 +557,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>La version installée est la plus récente</translation>
+    </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Ouvrir la page de &amp;téléchargement</translation>
     </message>
 </context>
 <context>
@@ -710,10 +720,6 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Run at Windows startup</source>
-        <translation>Démarrer avec Windows</translation>
-    </message>
-    <message>
         <source>Run &amp;hidden</source>
         <translation>Démarrer &amp;masqué</translation>
     </message>
@@ -862,6 +868,10 @@ L&apos;utiliser quand même ?</translation>
         <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
         <translation>La liste contient déjà toutes les règles pour %1.</translation>
     </message>
+    <message>
+        <source>Clean each USB drive with the rules below as soon as it is connected</source>
+        <translation>Nettoyer chaque lecteur USB avec les règles ci-dessous dès qu&apos;il est branché</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -946,10 +956,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Refresf USB Drive</source>
         <translation>Nettoyer un lecteur USB</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1086,7 +1092,7 @@ p, li { white-space: pre-wrap; }
         <translation>Les chiffres de chaque lecteur et dossier nettoyé, sous forme de texte</translation>
     </message>
     <message>
-        <source>List every entry removed and every one that could not be</source>
+        <source>List every entry removed and every one that could not be removed</source>
         <translation>Lister chaque élément supprimé et chaque élément qui n&apos;a pas pu l&apos;être</translation>
     </message>
 </context>

@@ -8,7 +8,7 @@ QString myCleanupThread::statusText(const CleanupTarget &target)
 {
     if (target.isDrive)
         return myCleanupThread::tr("Cleaning up %1 %2 [%3]")
-            .arg(target.targetPath, target.volumeLabel, target.deviceInfo);
+            .arg(target.targetPath, target.volumeLabel, DeviceText(target));
     return myCleanupThread::tr("Cleaning up %1    [%2]").arg(target.targetPath, DeviceText(target));
 }
 

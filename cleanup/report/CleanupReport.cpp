@@ -2,6 +2,7 @@
 
 #include "cleanup/report/TargetText.h"
 #include "cleanup/text/FormatSize.h"
+#include "config/DeviceText.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,7 @@ QString driveSection(const CleanupTarget &target)
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Target path"), HeaderValue,
                 target.targetPath.toHtmlEscaped());
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Device info"), HeaderValue,
-                target.deviceInfo.toHtmlEscaped());
+                ShownDeviceText(target.deviceInfo).toHtmlEscaped());
     if (!target.driveKind.isEmpty())
         //: A row of the report: the drive's kind, "memory stick", "USB disk" or "memory card"
         html += row(QT_TRANSLATE_NOOP("CleanupReport", "Kind of drive"), HeaderValue,

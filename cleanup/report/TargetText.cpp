@@ -1,6 +1,7 @@
 #include "cleanup/report/TargetText.h"
 
 #include "cleanup/text/FormatSize.h"
+#include "config/DeviceText.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,8 @@ int PluralCount(qint64 count)
 
 QString DeviceText(const CleanupTarget &target)
 {
-    return target.isDrive ? target.deviceInfo : QCoreApplication::translate("TargetText", "Folder");
+    return target.isDrive ? ShownDeviceText(target.deviceInfo)
+                          : QCoreApplication::translate("TargetText", "Folder");
 }
 
 QString FileCountText(qint64 count)

@@ -13,7 +13,7 @@ wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
     ui->textBrowser->setAccessibleDescription(
         tr("The figures of each drive and folder cleaned, as text"));
     ui->detailsButton->setAccessibleDescription(
-        tr("List every entry removed and every one that could not be"));
+        tr("List every entry removed and every one that could not be removed"));
     // The report opens on "Close", its default button, whatever the order the layout made the
     // widgets in.
     ui->cancelButton->setFocus();

@@ -42,7 +42,8 @@ private slots:
 
     void driveAndFolderSectionsAreExact()
     {
-        CleanupTarget stick = drive("/media/stick/", "Generic 8.07 Flash Disk", "HOLIDAY");
+        // The device's padding is not shown.
+        CleanupTarget stick = drive("/media/stick/", "Generic  8.07 Flash Disk   ", "HOLIDAY");
         stick.freeSpaceBefore = 1024;
         stick.freeSpaceAfter = 1536;
         stick.spaceFreed = 512;

@@ -121,10 +121,16 @@ private slots:
     {
         {
             AppSettings settings;
+            WriteCleanupRules(settings, {"a", "b"});
+        }
+        {
+            AppSettings settings;
             WriteCleanupRules(settings, {});
         }
-        QCOMPARE(AppSettings().value("rules/size").toInt(), 0);
-        QVERIFY(AppSettings().contains("rules/size"));
+        AppSettings settings;
+        settings.beginGroup("rules");
+        QCOMPARE(settings.allKeys(), QStringList({"size"}));
+        QCOMPARE(settings.value("size").toInt(), 0);
         QCOMPARE(ReadCleanupRules(), DefaultCleanupRules());
     }
 };

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -154,6 +155,24 @@ private slots:
         QCOMPARE(options.result(), int(QDialog::Rejected));
         QVERIFY(!AppSettings().contains("rules/size"));
         QVERIFY(AppSettings().allKeys().isEmpty());
+    }
+
+    // However many rules are already there, the one just added is in sight.
+    void addedRuleIsScrolledIntoView()
+    {
+        wndOptions options;
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QListWidget *list = rules(options);
+        for (int added = 0; added < 20; ++added) {
+            answerRule(QString("rule %1").arg(added));
+            button(options, "btnAdd")->click();
+            const QRect shown = list->visualItemRect(list->item(list->count() - 1));
+            QVERIFY2(list->viewport()->rect().contains(shown),
+                     qPrintable(list->item(list->count() - 1)->text()));
+        }
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        QCOMPARE(list->currentRow(), 0);
     }
 
     void modifyingADuplicateChangesItsFirstEqualEntry()

@@ -129,14 +129,13 @@ private slots:
         QCOMPARE(picker.list->count(), 3);
         QCOMPARE(picker.list->item(0)->text(),
                  mountPoint("a stick") +
-                     "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]    memory stick");
+                     "/ HOLIDAY    [SanDisk 1.00 Cruzer Blade]    memory stick");
         // No label: five blanks before the bracket; vendor-specific text right after the
-        // revision.
+        // revision. The devices' padding is not shown.
         QCOMPARE(picker.list->item(1)->text(),
-                 mountPoint("b") +
-                     "/     [USB      PMAPAA0123456789 Flash Drive     ]    memory stick");
+                 mountPoint("b") + "/     [USB PMAPAA0123456789 Flash Drive]    memory stick");
         QCOMPARE(picker.list->item(2)->text(),
-                 mountPoint("c") + "/ <b>WORK</b>    [Generic  8.07 Flash Disk]    memory stick");
+                 mountPoint("c") + "/ <b>WORK</b>    [Generic 8.07 Flash Disk]    memory stick");
         QCOMPARE(picker.states(), QList({On, Off, Off}));
         QVERIFY(picker.ok->isEnabled());
         QVERIFY(picker.offersSelectAll());

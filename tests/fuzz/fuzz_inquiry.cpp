@@ -2,6 +2,7 @@
 // and formatted as the picker and the report show it.
 #include "FuzzCheck.h"
 
+#include "config/DeviceText.h"
 #include "drives/DriveInfo.h"
 
 namespace {
@@ -31,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         drive.description() ==
             QString::fromUtf8(drive.vendor + ' ' + drive.revision + ' ' + drive.product).trimmed(),
         "the description is vendor, revision and product, trimmed");
-    fuzzCheck(drive.listText().endsWith(QLatin1Char('[') + drive.fullDescription() +
+    fuzzCheck(drive.listText().endsWith(QLatin1Char('[') +
+                                        ShownDeviceText(drive.fullDescription()) +
                                         QStringLiteral("]    memory stick")),
-              "the picker's line ends with the full description and the kind");
+              "the picker's line ends with the full description as shown, and the kind");
     return 0;
 }

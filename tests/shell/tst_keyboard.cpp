@@ -350,6 +350,11 @@ private slots:
             << "Space" << open << QStringList{"Refresf USB Drive"};
         QTest::newRow("main window: Tab Space") << "main-window"
                                                 << "Tab Space" << open << QStringList{"Brisklo"};
+        QTest::newRow("main window: Return runs the focused command")
+            << "main-window"
+            << "Return" << open << QStringList{"Refresf USB Drive"};
+        QTest::newRow("main window: Tab Enter") << "main-window"
+                                                << "Tab Enter" << open << QStringList{"Brisklo"};
         QTest::newRow("Brisklo menu by Alt letters")
             << "main-window"
             << "Alt+B O" << open << QStringList{"Brisklo Options"};
