@@ -7,6 +7,7 @@
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"
+#include "platform/FileTree.h"
 #include "platform/Interruption.h"
 #include "platform/Terminal.h"
 
@@ -94,9 +95,45 @@ void CleanCommand::clean(RuleMatcher rules)
     QList<CleanupTarget> cleaned = targets(status);
     Interruption::stopOnInterruption(stopRequested);
     cleanup.clean(cleaned);
+    // An interrupted cleanup ejects nothing: the user may want the drive back as it is.
+    if (options.eject && !Interruption::interrupted())
+        ejectDrives(cleaned);
     if (options.json)
-        out << CleanReport::json(cleaned, options.dryRun,
-                                 options.list ? &removedByTarget : nullptr);
+        out << CleanReport::json(cleaned, options.dryRun, options.list ? &removedByTarget : nullptr,
+                                 options.eject ? &ejections : nullptr);
+}
+
+void CleanCommand::ejectDrives(const QList<CleanupTarget> &cleaned)
+{
+    DriveEnumerator enumerator;
+    enumerator.Enumerate();
+    QList<QByteArray> driveRoots;
+    for (const DriveInfo &drive : std::as_const(enumerator.drives))
+        driveRoots.append(drive.nativeRootPath);
+    // A PATH may name a drive's root without the final separator.
+    const auto isDrive = [&driveRoots](const CleanupTarget &target) {
+        return driveRoots.contains(FileTree::withFinalSeparator(target.nativePath));
+    };
+    QList<QByteArray> ejected;
+    for (const CleanupTarget &target : cleaned) {
+        if (isDrive(target))
+            ejected.append(FileTree::withFinalSeparator(target.nativePath));
+    }
+    QList<Eject::Outcome> outcomes = Eject::ejectVolumes(ejected);
+    for (const CleanupTarget &target : cleaned) {
+        const Eject::Outcome outcome =
+            isDrive(target) ? outcomes.takeFirst()
+                            : Eject::Outcome{false, QStringLiteral("not the root of a USB drive")};
+        ejections.append(outcome);
+        const QString path = PrintedPath::of(target.nativePath);
+        if (!outcome.ejected) {
+            err << "brisklo-clean: cannot eject '" << path
+                << "': " << SafeText::escaped(outcome.reason) << '\n';
+            status = 1;
+        } else if (!options.json) {
+            *report << "You can now remove " << path << '\n';
+        }
+    }
 }
 
 void CleanCommand::checkOutput()

@@ -29,6 +29,10 @@ CleanCommandLine::CleanCommandLine()
                        QStringLiteral("List the connected USB memory drives and exit."))
     , allDrivesOption(QStringLiteral("all-drives"),
                       QStringLiteral("Clean every connected USB memory drive, before any PATH."))
+    , ejectOption(QStringLiteral("eject"),
+                  QStringLiteral("After the cleanup, eject each drive cleaned (with --all-drives, "
+                                 "or a PATH that is a drive's root), so that it can be pulled "
+                                 "out; not after an interrupted cleanup."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
                  QStringLiteral("Show this help and exit (on Windows also /?)."))
     , versionOption(QStringLiteral("version"), QStringLiteral("Show the version and exit."))
@@ -38,7 +42,7 @@ CleanCommandLine::CleanCommandLine()
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
     parser.addOptions({dryRunOption, ruleOption, forceRuleOption, listOption, nullOption,
                        jsonOption, noPreserveRootOption, listDrivesOption, allDrivesOption,
-                       helpOption, versionOption});
+                       ejectOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -78,6 +82,7 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     parsed.preserveRoot = !parser.isSet(noPreserveRootOption);
     parsed.listDrives = parser.isSet(listDrivesOption);
     parsed.allDrives = parser.isSet(allDrivesOption);
+    parsed.eject = parser.isSet(ejectOption);
     parsed.forceRule = parser.isSet(forceRuleOption);
     parsed.rulesGiven = parser.isSet(ruleOption);
     for (const QString &rule : parser.values(ruleOption))
@@ -86,6 +91,10 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
         parsed.paths.append(path.toLatin1());
     if (parsed.nullSeparated && parsed.json) {
         errorText = QStringLiteral("--null and --json cannot be combined.");
+        return Outcome::UsageError;
+    }
+    if (parsed.dryRun && parsed.eject) {
+        errorText = QStringLiteral("--dry-run and --eject cannot be combined.");
         return Outcome::UsageError;
     }
     if (parsed.paths.isEmpty() && !parsed.listDrives && !parsed.allDrives) {
@@ -102,7 +111,7 @@ QString CleanCommandLine::usage() const
     text.remove(0, text.indexOf(QLatin1Char('\n')));
     return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... "
                           "[--force-rule] [--list] "
-                          "[-0|--null] [--json] [--no-preserve-root] [--all-drives] "
+                          "[-0|--null] [--json] [--no-preserve-root] [--all-drives] [--eject] "
                           "PATH...\n"
                           "       brisklo-clean --list-drives") +
            text;

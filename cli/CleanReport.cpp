@@ -79,7 +79,8 @@ QString text(const CleanupTarget &target, bool dryRun)
     return report + figures(target, dryRun);
 }
 
-QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QStringList> *removed)
+QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QStringList> *removed,
+                const QList<Eject::Outcome> *ejections)
 {
     QJsonArray array;
     for (qsizetype i = 0; i < targets.size(); ++i) {
@@ -100,6 +101,11 @@ QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QS
         // A target that a stopped cleanup did not reach has no list: nothing was removed there.
         if (removed)
             object.insert(QStringLiteral("removed"), QJsonArray::fromStringList(removed->value(i)));
+        if (ejections) {
+            const Eject::Outcome outcome = ejections->value(i);
+            object.insert(QStringLiteral("ejected"), outcome.ejected);
+            object.insert(QStringLiteral("ejectFailure"), outcome.reason);
+        }
         array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cleanup/CleanupTarget.h"
+#include "platform/Eject.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,8 +23,10 @@ QString systemFolderRefusal();
 // One JSON array with an object per target holding every field under its own name, and the
 // problems as "errors": [{"path", "error"}]; a target that could not be opened or was refused
 // has its figures at 0 and the reason as its one error. With removed given (one list per target),
-// each object also holds its removed paths as "removed".
+// each object also holds its removed paths as "removed"; with ejections given (one per target),
+// whether it was ejected as "ejected" and why not as "ejectFailure" (empty when it was).
 QByteArray json(const QList<CleanupTarget> &targets, bool dryRun,
-                const QList<QStringList> *removed = nullptr);
+                const QList<QStringList> *removed = nullptr,
+                const QList<Eject::Outcome> *ejections = nullptr);
 
 } // namespace CleanReport

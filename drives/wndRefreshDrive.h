@@ -24,6 +24,9 @@ public:
     // The result of exec() after "Preview": selectedDrives holds the checked drives, to be
     // shown what a cleanup would remove from them before anything is.
     static constexpr int PreviewRequested = 2;
+    // The result after "Clean up and eject": selectedDrives holds the checked drives, to be
+    // cleaned and then ejected.
+    static constexpr int EjectRequested = 3;
 
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
@@ -34,7 +37,7 @@ public:
 
     // One (root path, device description) pair per checked drive, in list order, e.g.
     // ("/media/stick/", "Generic  8.07 Flash Disk"), the description as DriveInfo gives it.
-    // Filled only by accept() and OnPreview().
+    // Filled only by accept(), OnPreview() and OnCleanAndEject().
     QList<QPair<QString, QString>> selectedDrives;
 
 private slots:
@@ -43,6 +46,7 @@ private slots:
     void OnUpdateControls();
     void accept() override;
     void OnPreview();
+    void OnCleanAndEject();
 
 private:
     void describeForScreenReaders();

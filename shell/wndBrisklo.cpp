@@ -16,6 +16,7 @@
 #include "drives/DriveEnumerator.h"
 #include "drives/wndRefreshDrive.h"
 #include "platform/FileTree.h"
+#include "shell/DriveEject.h"
 #include "shell/LinkLabelFocus.h"
 #include "ui_wndBrisklo.h"
 
@@ -118,6 +119,10 @@ void wndBrisklo::createTray()
     trayMenu->addSeparator();
     trayMenu->addAction(ui->actionClenup_USB_Drive);
     trayMenu->addAction(ui->actionCleanup_All_USB_Drives);
+    //: A submenu of the tray menu listing the connected drives: each is cleaned, then ejected
+    ejectMenu = trayMenu->addMenu(tr("&Eject"));
+    ejectMenu->setObjectName(QStringLiteral("ejectMenu"));
+    connect(ejectMenu, &QMenu::aboutToShow, this, &wndBrisklo::fillEjectMenu);
     trayMenu->addAction(ui->actionCustom_Cleanup);
     trayMenu->addSeparator();
     trayMenu->addAction(ui->actionAbout);
@@ -205,13 +210,19 @@ void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
         setVisible(true);
 }
 
-void wndBrisklo::runAndReport(wndProgress &progress)
+void wndBrisklo::runAndReport(wndProgress &progress, bool eject)
 {
+    // Nor is anything ejected after an aborted cleanup.
     if (progress.StartCleanup(false) != 1)
         return;
+    // Before the report, so that the drives can be pulled out while it is read.
+    const QList<Eject::Outcome> ejections =
+        eject ? DriveEject::eject(progress.targets) : QList<Eject::Outcome>();
     wndResults results(this);
     results.targets = progress.targets;
     results.ShowReport();
+    if (eject)
+        DriveEject::tell(progress.targets, ejections, this);
 }
 
 bool wndBrisklo::waitsForSilentCleanup(Command command)
@@ -236,7 +247,8 @@ void wndBrisklo::OnCleanupDrive()
         return;
     wndRefreshDrive picker(this);
     const int answer = picker.exec();
-    if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested)
+    if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested &&
+        answer != wndRefreshDrive::EjectRequested)
         return;
     QList<CleanupTarget> targets;
     for (const auto &[rootPath, description] : std::as_const(picker.selectedDrives))
@@ -247,7 +259,36 @@ void wndBrisklo::OnCleanupDrive()
     }
     wndProgress progress(this);
     progress.targets = targets;
-    runAndReport(progress);
+    runAndReport(progress, answer == wndRefreshDrive::EjectRequested);
+}
+
+// Lists the drives connected now; an ampersand of a path or device stays one.
+void wndBrisklo::fillEjectMenu()
+{
+    ejectMenu->clear();
+    DriveEnumerator enumerator;
+    enumerator.Enumerate();
+    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        QAction *action = ejectMenu->addAction(
+            QString(drive.listText()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(action, &QAction::triggered, this,
+                [this, root = drive.nativeRootPath, device = drive.description()] {
+                    drivesToEject.append({root, device});
+                    OnEjectDrives();
+                });
+    }
+    if (enumerator.drives.isEmpty())
+        ejectMenu->addAction(tr("No USB Drives found to cleanup."))->setEnabled(false);
+}
+
+void wndBrisklo::OnEjectDrives()
+{
+    if (waitsForSilentCleanup(&wndBrisklo::OnEjectDrives) || drivesToEject.isEmpty())
+        return;
+    wndProgress progress(this);
+    for (const auto &[root, device] : std::exchange(drivesToEject, {}))
+        progress.targets.append(CleanupTarget::fromNativePath(root, device));
+    runAndReport(progress, true);
 }
 
 void wndBrisklo::OnCleanupAllDrives()

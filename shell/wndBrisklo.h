@@ -4,7 +4,9 @@
 #include "platform/DeviceMonitor.h"
 #include "platform/NotificationArea.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPair>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <memory>
@@ -52,6 +54,9 @@ private slots:
     void OnPreviewCustomCleanup();
     void OnHistory();
     void tellHistoryNotWritten(const QString &reason);
+    // Cleans and ejects the drives picked in the tray's "&Eject" menu.
+    void OnEjectDrives();
+    void fillEjectMenu();
 
 private:
     using Command = void (wndBrisklo::*)();
@@ -68,8 +73,9 @@ private:
     void tellFailures(const CleanupTarget &target);
     // Every tray message goes through here, so that its text shows as plain text.
     void showTrayWarning(const QString &text);
-    // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
-    void runAndReport(wndProgress &progress);
+    // Runs the cleanup under the progress dialog and, when it ran to its end, the report; with
+    // eject set, the drives are ejected before the report, and the user told after it.
+    void runAndReport(wndProgress &progress, bool eject = false);
     // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
     void previewThenClean(const QList<CleanupTarget> &targets);
     // The folder the user chooses for a custom cleanup, remembered for the next time; empty
@@ -101,4 +107,6 @@ private:
     QMenu *trayMenu = nullptr;
     QAction *previewCustomAction = nullptr;
     QAction *historyAction = nullptr;
+    QMenu *ejectMenu = nullptr;
+    QList<QPair<QByteArray, QString>> drivesToEject; // root path and device of each, in order
 };

@@ -204,6 +204,19 @@
     </message>
 </context>
 <context>
+    <name>DriveEject</name>
+    <message>
+        <source>You can now remove %1 [%2].</source>
+        <extracomment>%1 is a drive&apos;s folder, %2 its device, e.g. &quot;SanDisk 1.00 Cruzer Blade&quot;</extracomment>
+        <translation>Vous pouvez maintenant retirer %1 [%2].</translation>
+    </message>
+    <message>
+        <source>%1 [%2] could not be ejected: %3</source>
+        <extracomment>%3 is the system&apos;s reason, e.g. &quot;target is busy (in use by vlc (1234))&quot;</extracomment>
+        <translation>%1 [%2] n&apos;a pas pu être éjecté : %3</translation>
+    </message>
+</context>
+<context>
     <name>RuleMatcher</name>
     <message>
         <source>a byte that is not text may not stand inside brackets</source>
@@ -461,6 +474,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>La version installée est la plus récente</translation>
+    </message>
+    <message>
+        <source>&amp;Eject</source>
+        <extracomment>A submenu of the tray menu listing the connected drives: each is cleaned, then ejected</extracomment>
+        <translation>É&amp;jecter</translation>
     </message>
 </context>
 <context>
@@ -918,6 +936,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
         <translation>Montrer ce qu&apos;un nettoyage des lecteurs cochés supprimerait, avant toute suppression</translation>
+    </message>
+    <message>
+        <source>Clean up and &amp;eject</source>
+        <extracomment>A button: cleans the checked drives, then ejects them so that they can be pulled out</extracomment>
+        <translation>Nettoyer et é&amp;jecter</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives, then eject them so that they can be pulled out</source>
+        <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
+        <translation>Nettoyer les lecteurs cochés, puis les éjecter pour pouvoir les retirer</translation>
     </message>
 </context>
 <context>
