@@ -11,7 +11,7 @@ QList<Eject::Outcome> DriveEject::eject(const QList<CleanupTarget> &targets)
     for (const CleanupTarget &target : targets)
         rootPaths.append(target.nativePath);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<Eject::Outcome> outcomes = Eject::ejectVolumes(rootPaths);
+    QList<Eject::Outcome> outcomes = Eject::ejectVolumes(rootPaths);
     QGuiApplication::restoreOverrideCursor();
     return outcomes;
 }

@@ -66,7 +66,7 @@ public:
         const QDBusMessage answer = bus.call(question, QDBus::Block, CallTimeout);
         if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
             return false;
-        const QDBusArgument objects = answer.arguments().constFirst().value<QDBusArgument>();
+        const auto objects = answer.arguments().constFirst().value<QDBusArgument>();
         objects.beginMap();
         while (!objects.atEnd()) {
             QDBusObjectPath path;

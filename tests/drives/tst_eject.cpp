@@ -4,9 +4,11 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,11 +112,58 @@ public:
     QString mountPoint;
 };
 
+using Interfaces = QMap<QString, QVariantMap>;
+using ManagedObjects = QMap<QDBusObjectPath, Interfaces>;
+
+// udisks2 as it shows a USB drive with two mounted volumes, on a private bus started by the
+// test: it records the calls and answers each as done, so that what is asked of a drive (which a
+// loop device lacks) can be seen.
+class UDisksStandIn : public QDBusVirtualObject
+{
+public:
+    static constexpr const char *Drive = "/org/freedesktop/UDisks2/drives/Stick";
+
+    UDisksStandIn(const QList<QByteArray> &mountPoints, bool canPowerOff, bool ejectable)
+    {
+        qDBusRegisterMetaType<QList<QByteArray>>();
+        qDBusRegisterMetaType<Interfaces>();
+        qDBusRegisterMetaType<ManagedObjects>();
+        objects.insert(
+            QDBusObjectPath(Drive),
+            {{UDisks + ".Drive", {{"CanPowerOff", canPowerOff}, {"Ejectable", ejectable}}}});
+        for (const QByteArray &mountPoint : mountPoints) {
+            const QString block =
+                QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb%1").arg(objects.size());
+            objects.insert(
+                QDBusObjectPath(block),
+                {{UDisks + ".Block", {{"Drive", QVariant::fromValue(QDBusObjectPath(Drive))}}},
+                 {UDisks + ".Filesystem",
+                  {{"MountPoints", QVariant::fromValue(QList<QByteArray>{mountPoint + '\0'})}}}});
+        }
+    }
+
+    QString introspect(const QString &) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.member() == "GetManagedObjects") {
+            connection.send(message.createReply(QVariant::fromValue(objects)));
+            return true;
+        }
+        calls.append(message.path().section('/', -1) + ' ' + message.member());
+        connection.send(message.createReply());
+        return true;
+    }
+
+    QStringList calls; // "object method", in order
+    ManagedObjects objects;
+};
+
 } // namespace
 
 // "brisklo-clean --eject" on volumes mounted by the real udisks2 service, started by the test's
 // wrapper (with-udisks.sh) on a system bus of its own. A loop device has no drive to power off:
-// it is detached in its place.
+// it is detached in its place, and a stand-in for udisks2 shows what is asked of a drive.
 class tst_Eject : public QObject
 {
     Q_OBJECT
@@ -216,6 +265,62 @@ private slots:
         QVERIFY(QFile::exists(volume.mountPoint + "/song.mp3"));
         player.kill();
         player.waitForFinished();
+    }
+
+    // Every volume of the drive is unmounted, then the drive is powered off where it can be,
+    // else its medium ejected; two targets on one drive eject it once.
+    void drivesArePoweredOffOrEjected_data()
+    {
+        QTest::addColumn<bool>("canPowerOff");
+        QTest::addColumn<bool>("ejectable");
+        QTest::addColumn<QStringList>("detach");
+        QTest::newRow("power off") << true << true << QStringList{"Stick PowerOff"};
+        QTest::newRow("eject the medium") << false << true << QStringList{"Stick Eject"};
+        QTest::newRow("unmounted is enough") << false << false << QStringList();
+    }
+    void drivesArePoweredOffOrEjected()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        QFETCH(bool, canPowerOff);
+        QFETCH(bool, ejectable);
+        QFETCH(QStringList, detach);
+        FakeUsbSticks sticks;
+        const QByteArray inquiry =
+            SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07");
+        QVERIFY(sticks.add("ONE", inquiry, "one"));
+        QVERIFY(sticks.add("TWO", inquiry, "two"));
+        QProcess bus;
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
+                                  "--address=unix:path=" + images.filePath("standin-bus")});
+        QVERIFY(bus.waitForReadyRead(30000));
+        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        QDBusConnection connection = QDBusConnection::connectToBus(address, "standin");
+        UDisksStandIn standIn({QFile::encodeName(sticks.mountPoint("one")),
+                               QFile::encodeName(sticks.mountPoint("two"))},
+                              canPowerOff, ejectable);
+        QVERIFY(connection.registerVirtualObject("/org/freedesktop/UDisks2", &standIn,
+                                                 QDBusConnection::SubPath));
+        QVERIFY(connection.registerService(UDisks));
+
+        // Run on, so that the stand-in answers meanwhile.
+        QProcess clean;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot());
+        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
+        clean.setProcessEnvironment(environment);
+        clean.start(BRISKLO_CLEAN_PATH, {"--all-drives", "--eject"});
+        QTRY_VERIFY_WITH_TIMEOUT(clean.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(clean.readAllStandardError(), QByteArray());
+        QCOMPARE(clean.exitCode(), 0);
+        const QString out = QString::fromUtf8(clean.readAllStandardOutput());
+        QVERIFY2(out.contains("You can now remove " + sticks.mountPoint("one") + "/\n") &&
+                     out.contains("You can now remove " + sticks.mountPoint("two") + "/\n"),
+                 qPrintable(out));
+        QCOMPARE(standIn.calls, QStringList({"sdb1 Unmount", "sdb2 Unmount"}) + detach);
+        QDBusConnection::disconnectFromBus("standin");
+        bus.kill();
+        bus.waitForFinished();
     }
 
     // No udisks2 on the bus, or no bus at all: the drive is cleaned and left as it is.
