@@ -6,7 +6,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QHash>
 #include <QMap>
 #include <QVariantMap>
@@ -202,6 +201,8 @@ namespace Eject {
 
 QList<Outcome> ejectVolumes(const QList<QByteArray> &rootPaths)
 {
+    if (rootPaths.isEmpty())
+        return {};
     const QDBusConnection bus = QDBusConnection::systemBus();
     UDisksObjects objects;
     if (!bus.isConnected() || !objects.read(bus))
