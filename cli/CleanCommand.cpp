@@ -8,6 +8,7 @@
 #include "config/CleanupRules.h"
 #include "config/RuleSets.h"
 #include "drives/DriveEnumerator.h"
+#include "platform/FileTree.h"
 #include "platform/Interruption.h"
 #include "platform/Terminal.h"
 
@@ -94,14 +95,50 @@ void CleanCommand::clean(RuleMatcher rules)
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
     if (options.json)
-        json.emplace(out, options.dryRun, options.list);
+        json.emplace(out, options.dryRun, options.list, options.eject);
     Interruption::stopOnInterruption(stopRequested);
     cleanup.clean(cleaned);
+    // An interrupted cleanup ejects nothing: the user may want the drive back as it is.
+    if (options.eject && !Interruption::interrupted())
+        ejectDrives(cleaned);
     if (json) {
         // Every PATH has its object, those a stopped cleanup did not reach too.
         for (qsizetype i = targetsFinished; i < cleaned.size(); ++i)
             json->targetFinished(cleaned.at(i));
-        json->finish();
+        json->finish(ejections);
+    }
+}
+
+void CleanCommand::ejectDrives(const QList<CleanupTarget> &cleaned)
+{
+    DriveEnumerator enumerator;
+    enumerator.Enumerate();
+    QList<QByteArray> driveRoots;
+    for (const DriveInfo &drive : std::as_const(enumerator.drives))
+        driveRoots.append(drive.nativeRootPath);
+    // A PATH may name a drive's root without the final separator.
+    const auto isDrive = [&driveRoots](const CleanupTarget &target) {
+        return driveRoots.contains(FileTree::withFinalSeparator(target.nativePath));
+    };
+    QList<QByteArray> ejected;
+    for (const CleanupTarget &target : cleaned) {
+        if (isDrive(target))
+            ejected.append(FileTree::withFinalSeparator(target.nativePath));
+    }
+    QList<Eject::Outcome> outcomes = Eject::ejectVolumes(ejected);
+    for (const CleanupTarget &target : cleaned) {
+        const Eject::Outcome outcome =
+            isDrive(target) ? outcomes.takeFirst()
+                            : Eject::Outcome{false, QStringLiteral("not the root of a USB drive")};
+        ejections.append(outcome);
+        const QString path = PrintedPath::of(target.nativePath);
+        if (!outcome.ejected) {
+            err << "brisklo-clean: cannot eject '" << path
+                << "': " << SafeText::escaped(outcome.reason) << '\n';
+            status = 1;
+        } else if (!options.json) {
+            *report << "You can now remove " << path << '\n';
+        }
     }
 }
 

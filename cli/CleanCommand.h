@@ -4,20 +4,22 @@
 #include "cli/CleanOptions.h"
 #include "cli/CleanReport.h"
 #include "cli/ProgressLine.h"
+#include "platform/Eject.h"
 
 #include <QTextStream>
 
 #include <optional>
 
 // brisklo-clean: cleans each PATH as a folder target, and with --all-drives every connected USB
-// memory drive as a drive target, and prints their figures.
+// memory drive as a drive target, and prints their figures; with --eject it then ejects each
+// drive cleaned.
 // Exit status: 0 when every target was cleaned completely; 1 when a target was refused or could
 // not be opened, when anything the rules select could not be removed or a folder could not be
 // read, when --all-drives found no drive, when the stored rules cannot be read, or when standard
 // output could not be written; 2 on a usage error, a --rule that can never match, a rule that
 // matches every name without --force-rule, or when no usable rule is left. Interrupted (see
 // Interruption), it stops at the next entry, reports what was done, says "stopped" and returns
-// Interruption::interruptedExitStatus().
+// Interruption::interruptedExitStatus(). With --eject, also 1 when a target was not ejected.
 class CleanCommand : private CleanupObserver
 {
 public:
@@ -38,6 +40,9 @@ private:
     // The drives first, then the PATHs.
     QList<CleanupTarget> targets(int &status);
     int tell(const CleanupTarget &target);
+    // Ejects the targets that are connected drives' roots, in order, after their cleanup, and
+    // says of each whether it can be pulled out.
+    void ejectDrives(const QList<CleanupTarget> &cleaned);
 
     void targetStarting(const CleanupTarget &target) override;
     void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
@@ -53,6 +58,7 @@ private:
     CleanOptions options;
     std::optional<CleanReport::JsonWriter> json; // with --json
     qsizetype targetsFinished = 0;
+    QList<Eject::Outcome> ejections; // of each target, with --eject
     bool reportedAny = false;
     int status = 0;
     std::atomic_bool stopRequested{false};

@@ -36,6 +36,10 @@ CleanCommandLine::CleanCommandLine()
                        QStringLiteral("List the connected USB memory drives and exit."))
     , allDrivesOption(QStringLiteral("all-drives"),
                       QStringLiteral("Clean every connected USB memory drive, before any PATH."))
+    , ejectOption(QStringLiteral("eject"),
+                  QStringLiteral("After the cleanup, eject each drive cleaned (with --all-drives, "
+                                 "or a PATH that is a drive's root), so that it can be pulled "
+                                 "out; not after an interrupted cleanup."))
     , helpOption({QStringLiteral("h"), QStringLiteral("help")},
                  QStringLiteral("Show this help and exit (on Windows also /?)."))
     , versionOption(QStringLiteral("version"), QStringLiteral("Show the version and exit."))
@@ -45,7 +49,7 @@ CleanCommandLine::CleanCommandLine()
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
     parser.addOptions({dryRunOption, ruleOption, forceRuleOption, ruleSetOption, listOption,
                        nullOption, jsonOption, noPreserveRootOption, listDrivesOption,
-                       allDrivesOption, helpOption, versionOption});
+                       allDrivesOption, ejectOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -85,6 +89,7 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     parsed.preserveRoot = !parser.isSet(noPreserveRootOption);
     parsed.listDrives = parser.isSet(listDrivesOption);
     parsed.allDrives = parser.isSet(allDrivesOption);
+    parsed.eject = parser.isSet(ejectOption);
     parsed.forceRule = parser.isSet(forceRuleOption);
     parsed.rulesGiven = parser.isSet(ruleOption);
     for (const QString &rule : parser.values(ruleOption))
@@ -105,6 +110,10 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
         errorText = QStringLiteral("--null and --json cannot be combined.");
         return Outcome::UsageError;
     }
+    if (parsed.dryRun && parsed.eject) {
+        errorText = QStringLiteral("--dry-run and --eject cannot be combined.");
+        return Outcome::UsageError;
+    }
     if (parsed.paths.isEmpty() && !parsed.listDrives && !parsed.allDrives) {
         errorText = QStringLiteral("No PATH given.");
         return Outcome::UsageError;
@@ -119,7 +128,7 @@ QString CleanCommandLine::usage() const
     text.remove(0, text.indexOf(QLatin1Char('\n')));
     return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... "
                           "[--force-rule] [--rules-for SYSTEM]... [--list] "
-                          "[-0|--null] [--json] [--no-preserve-root] [--all-drives] "
+                          "[-0|--null] [--json] [--no-preserve-root] [--all-drives] [--eject] "
                           "PATH...\n"
                           "       brisklo-clean --list-drives") +
            text;

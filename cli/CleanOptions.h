@@ -13,6 +13,7 @@ struct CleanOptions
     bool preserveRoot = true;
     bool listDrives = false;
     bool allDrives = false;
+    bool eject = false;      // the drives cleaned are ejected afterwards
     bool forceRule = false;  // a rule that matches every name is accepted
     bool rulesGiven = false; // otherwise the stored rules apply
     QList<QByteArray> rules; // exactly as given
@@ -48,6 +49,7 @@ private:
     QCommandLineOption noPreserveRootOption;
     QCommandLineOption listDrivesOption;
     QCommandLineOption allDrivesOption;
+    QCommandLineOption ejectOption;
     QCommandLineOption helpOption;
     QCommandLineOption versionOption;
     CleanOptions parsed;

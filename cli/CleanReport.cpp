@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace CleanReport {
 
 namespace {
@@ -86,15 +88,16 @@ QString text(const CleanupTarget &target, bool dryRun)
     return report + figures(target, dryRun);
 }
 
-JsonWriter::JsonWriter(QTextStream &out, bool dryRun, bool listRemoved)
+JsonWriter::JsonWriter(QTextStream &out, bool dryRun, bool listRemoved, bool ejecting)
     : out(out)
     , dryRun(dryRun)
     , listRemoved(listRemoved)
+    , holding(ejecting)
 {}
 
 void JsonWriter::targetStarting(const CleanupTarget &target)
 {
-    out << (anyTarget ? ",\n    {\n" : "[\n    {\n");
+    sink() << (anyTarget ? ",\n    {\n" : "[\n    {\n");
     anyTarget = objectOpen = true;
     anyRemoved = false;
     member("targetPath", PrintedPath::of(target.nativePath));
@@ -104,12 +107,13 @@ void JsonWriter::targetStarting(const CleanupTarget &target)
     member("dryRun", dryRun);
     member("freeSpaceBefore", target.freeSpaceBefore);
     if (listRemoved)
-        out << "        \"removed\": [";
+        sink() << "        \"removed\": [";
 }
 
 void JsonWriter::removed(const QByteArray &path)
 {
-    out << (anyRemoved ? ",\n            " : "\n            ") << jsonText(PrintedPath::of(path));
+    sink() << (anyRemoved ? ",\n            " : "\n            ")
+           << jsonText(PrintedPath::of(path));
     anyRemoved = true;
 }
 
@@ -118,23 +122,36 @@ void JsonWriter::targetFinished(const CleanupTarget &target)
     if (!objectOpen)
         targetStarting(target);
     if (listRemoved)
-        out << (anyRemoved ? "\n        ],\n" : "],\n");
+        sink() << (anyRemoved ? "\n        ],\n" : "],\n");
     member("freeSpaceAfter", target.freeSpaceAfter);
     member("filesRemoved", target.filesRemoved);
     member("foldersRemoved", target.foldersRemoved);
     member("spaceFreed", target.spaceFreed);
-    member("errors", errorsOf(target), "\n    }");
     objectOpen = false;
+    if (!holding) {
+        member("errors", errorsOf(target), "\n    }");
+        return;
+    }
+    member("errors", errorsOf(target));
+    heldOut.flush();
+    heldObjects.append(std::exchange(heldObject, QString()));
 }
 
-void JsonWriter::finish()
+void JsonWriter::finish(const QList<Eject::Outcome> &ejections)
 {
+    holding = false;
+    for (qsizetype i = 0; i < heldObjects.size(); ++i) {
+        const Eject::Outcome outcome = ejections.value(i);
+        out << heldObjects.at(i);
+        member("ejected", outcome.ejected);
+        member("ejectFailure", outcome.reason, "\n    }");
+    }
     out << (anyTarget ? "\n]\n" : "[\n]\n");
 }
 
 void JsonWriter::member(const char *key, const QJsonValue &value, const char *after)
 {
-    out << "        \"" << key << "\": " << jsonText(value) << after;
+    sink() << "        \"" << key << "\": " << jsonText(value) << after;
 }
 
 } // namespace CleanReport

@@ -69,6 +69,7 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
     connect(ui->previewButton, &QPushButton::clicked, this, &wndRefreshDrive::OnPreview);
+    connect(ui->ejectButton, &QPushButton::clicked, this, &wndRefreshDrive::OnCleanAndEject);
     connect(ui->rescanList, &QLabel::linkActivated, this, &wndRefreshDrive::OnRescanDevices);
     connect(ui->selectAll, &QLabel::linkActivated, this, &wndRefreshDrive::OnSelectAll);
     connect(ui->listWidget, &QListWidget::itemChanged, this, &wndRefreshDrive::OnUpdateControls);
@@ -91,6 +92,9 @@ void wndRefreshDrive::describeForScreenReaders()
     ui->okButton->setAccessibleDescription(tr("Clean up the checked drives"));
     ui->previewButton->setAccessibleDescription(
         tr("Show what a cleanup of the checked drives would remove, before anything is removed"));
+    //: Read by screen readers for the button "Clean up and eject"
+    ui->ejectButton->setAccessibleDescription(
+        tr("Clean up the checked drives, then eject them so that they can be pulled out"));
 }
 
 void wndRefreshDrive::FillDriveList()
@@ -148,6 +152,7 @@ void wndRefreshDrive::OnUpdateControls()
     if (ui->listWidget->count() == 0) {
         ui->okButton->setEnabled(false);
         ui->previewButton->setEnabled(false);
+        ui->ejectButton->setEnabled(false);
         return;
     }
     bool anyChecked = false;
@@ -155,6 +160,7 @@ void wndRefreshDrive::OnUpdateControls()
         anyChecked = anyChecked || ui->listWidget->item(row)->checkState() == Qt::Checked;
     ui->okButton->setEnabled(anyChecked);
     ui->previewButton->setEnabled(anyChecked);
+    ui->ejectButton->setEnabled(anyChecked);
     ui->selectAll->setText(allChecked() ? tr("<a href='#'>Deselect all</a>")
                                         : tr("<a href='#'>Select all</a>"));
 }
@@ -169,6 +175,12 @@ void wndRefreshDrive::OnPreview()
 {
     collectSelectedDrives();
     done(PreviewRequested);
+}
+
+void wndRefreshDrive::OnCleanAndEject()
+{
+    collectSelectedDrives();
+    done(EjectRequested);
 }
 
 void wndRefreshDrive::collectSelectedDrives()

@@ -25,6 +25,9 @@ public:
     // The result of exec() after "Preview": selectedDrives holds the checked drives, to be
     // shown what a cleanup would remove from them before anything is.
     static constexpr int PreviewRequested = 2;
+    // The result after "Clean up and eject": selectedDrives holds the checked drives, to be
+    // cleaned and then ejected.
+    static constexpr int EjectRequested = 3;
 
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
@@ -37,7 +40,8 @@ public:
     // one is unchecked, unless it is the first drive of a list that was empty.
     void FillDriveList();
 
-    // The checked drives, in list order. Filled only by accept() and OnPreview().
+    // The checked drives, in list order. Filled only by accept(), OnPreview() and
+    // OnCleanAndEject().
     QList<DriveInfo> selectedDrives;
 
 private slots:
@@ -46,6 +50,7 @@ private slots:
     void OnUpdateControls();
     void accept() override;
     void OnPreview();
+    void OnCleanAndEject();
 
 private:
     void describeForScreenReaders();

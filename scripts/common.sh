@@ -20,6 +20,9 @@ PACKAGES=(
     xvfb trayer dbus-daemon e2fsprogs exfatprogs exfat-fuse btrfs-progs util-linux
     libseccomp-dev libfuse3-dev clang-15 libfuzzer-15-dev llvm clang-tidy-15 clang-format-15 cppcheck
     fonts-dejavu-core fonts-noto-core weston qt6-wayland
+    # For ejecting as the desktop does: udev, the disk service udisks2 with polkit, and gdbus,
+    # which waits for the service to come up.
+    udev udisks2 policykit-1 libglib2.0-bin
 )
 
 as_root() {

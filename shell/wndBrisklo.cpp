@@ -21,6 +21,7 @@
 #include "platform/FileTree.h"
 #include "shell/AccessibleLabels.h"
 #include "shell/AutoCleanup.h"
+#include "shell/DriveEject.h"
 #include "shell/DriveTarget.h"
 #include "shell/LinkLabelFocus.h"
 #include "ui_wndBrisklo.h"
@@ -140,6 +141,10 @@ void wndBrisklo::createTray()
     trayMenu->addSeparator();
     trayMenu->addAction(ui->actionClenup_USB_Drive);
     trayMenu->addAction(ui->actionCleanup_All_USB_Drives);
+    //: A submenu of the tray menu listing the connected drives: each is cleaned, then ejected
+    ejectMenu = trayMenu->addMenu(tr("&Eject"));
+    ejectMenu->setObjectName(QStringLiteral("ejectMenu"));
+    connect(ejectMenu, &QMenu::aboutToShow, this, &wndBrisklo::fillEjectMenu);
     trayMenu->addAction(ui->actionCustom_Cleanup);
     trayMenu->addSeparator();
     trayMenu->addAction(ui->actionAbout);
@@ -228,12 +233,20 @@ void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
         setVisible(true);
 }
 
-void wndBrisklo::runAndReport(const QList<CleanupTarget> &targets)
+void wndBrisklo::runAndReport(const QList<CleanupTarget> &targets, bool eject)
 {
     CleanupJob job(targets);
     wndProgress progress(job, this);
-    if (progress.StartCleanup() == wndProgress::Completed)
-        showReport(job.targets());
+    // Nor is anything ejected after an aborted cleanup.
+    if (progress.StartCleanup() != wndProgress::Completed)
+        return;
+    const QList<CleanupTarget> cleaned = job.targets();
+    // Before the report, so that the drives can be pulled out while it is read.
+    const QList<Eject::Outcome> ejections =
+        eject ? DriveEject::eject(cleaned) : QList<Eject::Outcome>();
+    showReport(cleaned);
+    if (eject)
+        DriveEject::tell(cleaned, ejections, this);
 }
 
 void wndBrisklo::showReport(const QList<CleanupTarget> &targets)
@@ -249,7 +262,8 @@ void wndBrisklo::OnCleanupDrive()
         return;
     wndRefreshDrive picker(this);
     const int answer = picker.exec();
-    if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested)
+    if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested &&
+        answer != wndRefreshDrive::EjectRequested)
         return;
     QList<CleanupTarget> targets;
     for (const DriveInfo &drive : std::as_const(picker.selectedDrives))
@@ -258,7 +272,35 @@ void wndBrisklo::OnCleanupDrive()
         previewThenClean(targets);
         return;
     }
-    runAndReport(targets);
+    runAndReport(targets, answer == wndRefreshDrive::EjectRequested);
+}
+
+// Lists the drives connected now; an ampersand of a path or device stays one.
+void wndBrisklo::fillEjectMenu()
+{
+    ejectMenu->clear();
+    DriveEnumerator enumerator;
+    enumerator.Enumerate();
+    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        QAction *action = ejectMenu->addAction(
+            QString(drive.listText()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        connect(action, &QAction::triggered, this, [this, drive] {
+            drivesToEject.append(drive);
+            OnEjectDrives();
+        });
+    }
+    if (enumerator.drives.isEmpty())
+        ejectMenu->addAction(tr("No USB Drives found to cleanup."))->setEnabled(false);
+}
+
+void wndBrisklo::OnEjectDrives()
+{
+    if (autoCleanup->postpones(this, "OnEjectDrives") || drivesToEject.isEmpty())
+        return;
+    QList<CleanupTarget> targets;
+    for (const DriveInfo &drive : std::exchange(drivesToEject, {}))
+        targets.append(DriveTarget(drive));
+    runAndReport(targets, true);
 }
 
 void wndBrisklo::OnCleanupAllDrives()

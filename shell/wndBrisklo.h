@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/UpdateClient.h"
+#include "drives/DriveInfo.h"
 #include "platform/DeviceMonitor.h"
 #include "platform/NotificationArea.h"
 
@@ -51,6 +52,9 @@ private slots:
     void OnPreviewCustomCleanup();
     void OnHistory();
     void tellHistoryNotWritten(const QString &reason);
+    // Cleans and ejects the drives picked in the tray's "&Eject" menu.
+    void OnEjectDrives();
+    void fillEjectMenu();
 
 private:
     // A new drive cleaned automatically: its report, or for a silent cleanup its failures.
@@ -60,8 +64,9 @@ private:
     void tellFailures(const CleanupTarget &target);
     // Every tray message goes through here, so that its text shows as plain text.
     void showTrayWarning(const QString &text);
-    // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
-    void runAndReport(const QList<CleanupTarget> &targets);
+    // Runs the cleanup under the progress dialog and, when it ran to its end, the report; with
+    // eject set, the drives are ejected before the report, and the user told after it.
+    void runAndReport(const QList<CleanupTarget> &targets, bool eject = false);
     void showReport(const QList<CleanupTarget> &targets);
     // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
     void previewThenClean(const QList<CleanupTarget> &targets);
@@ -91,4 +96,6 @@ private:
     QMenu *trayMenu = nullptr;
     QAction *previewCustomAction = nullptr;
     QAction *historyAction = nullptr;
+    QMenu *ejectMenu = nullptr;
+    QList<DriveInfo> drivesToEject; // picked in the tray's menu, in order
 };

@@ -214,6 +214,19 @@
     </message>
 </context>
 <context>
+    <name>DriveEject</name>
+    <message>
+        <source>You can now remove %1 [%2].</source>
+        <extracomment>%1 is a drive&apos;s folder, %2 its device, e.g. &quot;SanDisk 1.00 Cruzer Blade&quot;</extracomment>
+        <translation>Sie können %1 [%2] jetzt entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 [%2] could not be ejected: %3</source>
+        <extracomment>%3 is the system&apos;s reason, e.g. &quot;target is busy (in use by vlc (1234))&quot;</extracomment>
+        <translation>%1 [%2] konnte nicht ausgeworfen werden: %3</translation>
+    </message>
+</context>
+<context>
     <name>DriveKind</name>
     <message>
         <source>memory stick</source>
@@ -562,6 +575,11 @@ p, li { white-space: pre-wrap; }
         <source>Open &amp;Download Page</source>
         <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
         <translation>&amp;Download-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Eject</source>
+        <extracomment>A submenu of the tray menu listing the connected drives: each is cleaned, then ejected</extracomment>
+        <translation>Aus&amp;werfen</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1058,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
         <translation>Zeigen, was eine Bereinigung der angekreuzten Laufwerke entfernen würde, bevor etwas entfernt wird</translation>
+    </message>
+    <message>
+        <source>Clean up and &amp;eject</source>
+        <extracomment>A button: cleans the checked drives, then ejects them so that they can be pulled out</extracomment>
+        <translation>Bereinigen und &amp;auswerfen</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives, then eject them so that they can be pulled out</source>
+        <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
+        <translation>Die markierten Laufwerke bereinigen, dann auswerfen, damit sie abgezogen werden können</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,19 @@
     </message>
 </context>
 <context>
+    <name>DriveEject</name>
+    <message>
+        <source>You can now remove %1 [%2].</source>
+        <extracomment>%1 is a drive&apos;s folder, %2 its device, e.g. &quot;SanDisk 1.00 Cruzer Blade&quot;</extracomment>
+        <translation>Ya puede retirar %1 [%2].</translation>
+    </message>
+    <message>
+        <source>%1 [%2] could not be ejected: %3</source>
+        <extracomment>%3 is the system&apos;s reason, e.g. &quot;target is busy (in use by vlc (1234))&quot;</extracomment>
+        <translation>No se pudo expulsar %1 [%2]: %3</translation>
+    </message>
+</context>
+<context>
     <name>DriveKind</name>
     <message>
         <source>memory stick</source>
@@ -562,6 +575,11 @@ p, li { white-space: pre-wrap; }
         <source>Open &amp;Download Page</source>
         <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
         <translation>Abrir la página de &amp;descarga</translation>
+    </message>
+    <message>
+        <source>&amp;Eject</source>
+        <extracomment>A submenu of the tray menu listing the connected drives: each is cleaned, then ejected</extracomment>
+        <translation>&amp;Expulsar</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1058,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Show what a cleanup of the checked drives would remove, before anything is removed</source>
         <translation>Mostrar qué eliminaría una limpieza de las unidades marcadas, antes de eliminar nada</translation>
+    </message>
+    <message>
+        <source>Clean up and &amp;eject</source>
+        <extracomment>A button: cleans the checked drives, then ejects them so that they can be pulled out</extracomment>
+        <translation>Limpiar y &amp;expulsar</translation>
+    </message>
+    <message>
+        <source>Clean up the checked drives, then eject them so that they can be pulled out</source>
+        <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
+        <translation>Limpiar las unidades marcadas y después expulsarlas para poder retirarlas</translation>
     </message>
 </context>
 <context>

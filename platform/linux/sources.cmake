@@ -1,10 +1,12 @@
 set(PLATFORM_SOURCES
     linux/DeviceMonitorLinux.cpp
+    linux/EjectLinux.cpp
     linux/FileSizeUnitsLinux.cpp
     linux/FileTreeLinux.cpp
     linux/InterruptionLinux.cpp
     linux/MountTable.h linux/MountTable.cpp
     linux/NotificationAreaLinux.cpp
+    linux/ProcessesUsing.h linux/ProcessesUsing.cpp
     linux/RemovableDrivesLinux.cpp
     linux/ShutdownRequestLinux.cpp
     linux/SingleInstanceLinux.cpp
@@ -17,6 +19,7 @@ set(PLATFORM_SOURCES
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BLKID REQUIRED IMPORTED_TARGET blkid)
-# The session bus tells whether a StatusNotifierItem host is there.
+# The session bus tells whether a StatusNotifierItem host is there; udisks2 on the system bus
+# ejects drives.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(PLATFORM_LIBRARIES PkgConfig::BLKID Qt6::DBus)

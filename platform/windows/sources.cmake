@@ -2,6 +2,7 @@ set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.h
     windows/DeviceChangeMessage.cpp
     windows/DeviceMonitorWindows.cpp
+    windows/EjectWindows.cpp
     windows/ConsoleControl.h
     windows/ConsoleDevice.h
     windows/ConsoleDevice.cpp

@@ -30,6 +30,7 @@ class tst_wndRefreshDrive : public QObject
         QListWidget *list = dialog.findChild<QListWidget *>("listWidget");
         QPushButton *ok = dialog.findChild<QPushButton *>("okButton");
         QPushButton *preview = dialog.findChild<QPushButton *>("previewButton");
+        QPushButton *eject = dialog.findChild<QPushButton *>("ejectButton");
         QLabel *selectAll = dialog.findChild<QLabel *>("selectAll");
 
         QList<Qt::CheckState> states() const
@@ -179,25 +180,28 @@ private slots:
         picker.list->item(2)->setCheckState(Off);
         QVERIFY(!picker.ok->isEnabled());
         QVERIFY(!picker.preview->isEnabled());
+        QVERIFY(!picker.eject->isEnabled());
 
         picker.clickSelectAll();
         QCOMPARE(picker.states(), QList({On, On, On}));
         QVERIFY(picker.offersDeselectAll());
         QVERIFY(picker.ok->isEnabled());
         QVERIFY(picker.preview->isEnabled());
+        QVERIFY(picker.eject->isEnabled());
         picker.clickSelectAll();
         QCOMPARE(picker.states(), QList({Off, Off, Off}));
         QVERIFY(picker.offersSelectAll());
         QVERIFY(!picker.ok->isEnabled());
     }
 
-    // "Cleanup" and "Preview" both hand back the checked drives.
+    // "Cleanup", "Preview" and "Clean up and eject" all hand back the checked drives.
     void cleanupReturnsCheckedDrivesInRowOrder_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
         QTest::newRow("Cleanup") << "okButton" << int(QDialog::Accepted);
         QTest::newRow("Preview") << "previewButton" << wndRefreshDrive::PreviewRequested;
+        QTest::newRow("Clean up and eject") << "ejectButton" << wndRefreshDrive::EjectRequested;
         // Enter, with the focus in the list, runs "Cleanup", never "Cancel".
         QTest::newRow("Enter in the list") << "Return" << int(QDialog::Accepted);
     }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -89,6 +90,8 @@ private slots:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
+        // No system bus here, so no eject can reach a disk service of the machine.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(env->home()) + "/none");
         if (!LoopVolume::canMount())
             QSKIP("mounting the test volumes needs root");
     }
@@ -260,6 +263,48 @@ private slots:
         const QList<CleanupRecord> history = CleanupHistory().read();
         QCOMPARE(history.size(), 1);
         QCOMPARE(history.first().targets.first().removedEntries->path(0), QByteArray(".DS_Store"));
+    }
+
+    // "Clean up and eject" in the picker, and a drive of the tray's "Eject" menu: the drive is
+    // cleaned and reported, then the eject's outcome is told; with no udisks2 to ask, the refusal.
+    void cleanThenEject_data()
+    {
+        QTest::addColumn<bool>("fromTrayMenu");
+        QTest::newRow("picker") << false;
+        QTest::newRow("tray menu") << true;
+    }
+    void cleanThenEject()
+    {
+        QFETCH(bool, fromTrayMenu);
+        QVERIFY(plugIn("stick"));
+        const QString stick = sticks->mountPoint("stick");
+        wndBrisklo window;
+        QList<CleanupTarget> shown;
+        QString told;
+        whenModalOpens<wndResults>([&](wndResults *report) {
+            shown = report->targets;
+            whenModalOpens<QMessageBox>([&told](QMessageBox *box) {
+                told = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            report->reject();
+        });
+        if (fromTrayMenu) {
+            auto *menu = window.findChild<QMenu *>("ejectMenu");
+            emit menu->aboutToShow();
+            QCOMPARE(menu->actions().size(), 1);
+            QVERIFY(menu->actions().first()->text().startsWith(stick + "/ STICK    [Generic "));
+            menu->actions().first()->trigger();
+        } else {
+            whenModalOpens<wndRefreshDrive>([](wndRefreshDrive *picker) {
+                picker->findChild<QPushButton *>("ejectButton")->click();
+            });
+            window.findChild<QAction *>("actionClenup_USB_Drive")->trigger();
+        }
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(cleaned(stick));
+        QCOMPARE(told, stick + "/ [Generic  8.07 Flash Disk] could not be ejected: Ejecting needs "
+                               "the udisks2 service");
     }
 
     // The custom cleanup's preview, closed: nothing is removed and nothing is recorded.

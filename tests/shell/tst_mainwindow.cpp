@@ -99,7 +99,7 @@ private slots:
         QVERIFY(tray);
         QCOMPARE(texts(tray->actions()),
                  QStringList({"&Open", "&Options", "|", "Clenup &USB Drive",
-                              "Cleanup &All USB Drives", "&Custom Cleanup",
+                              "Cleanup &All USB Drives", "&Eject", "&Custom Cleanup",
                               "Pre&view Custom Cleanup", "&History", "|", "&About", "&Shutdown"}));
         QCOMPARE(tray->defaultAction()->text(), QString("&Open"));
         QVERIFY(tray->actions().contains(window.findChild<QAction *>("actionExit")));

@@ -291,7 +291,7 @@ private slots:
             shown << entry.shown();
         QCOMPARE(shown,
                  QStringList({"_Open", "_Options", "-", "Clenup _USB Drive",
-                              "Cleanup _All USB Drives", "_Custom Cleanup",
+                              "Cleanup _All USB Drives", "_Eject", "_Custom Cleanup",
                               "Pre_view Custom Cleanup", "_History", "-", "_About", "_Shutdown"}));
 
         call(
