@@ -18,8 +18,6 @@
 #include <cstdio>
 
 namespace {
-const QString folderDeviceInfo = QStringLiteral("Folder");
-
 // Where the stream's text goes instead of its C stream, when the system asks for it.
 void setDevice(QTextStream &stream, QIODevice *device)
 {
@@ -246,7 +244,7 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
         }
     }
     for (const QByteArray &path : std::as_const(options.paths))
-        targets.append(CleanupTarget::fromNativePath(path, folderDeviceInfo));
+        targets.append(CleanupTarget::folderFromNativePath(path));
     return targets;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/DriveEject.h"
 
 #include "cleanup/engine/CleanupTarget.h"
+#include "cleanup/report/TargetText.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -27,13 +28,13 @@ void DriveEject::tell(const QList<CleanupTarget> &targets, const QList<Eject::Ou
         if (outcome.ejected) {
             //: %1 is a drive's folder, %2 its device, e.g. "SanDisk 1.00 Cruzer Blade"
             lines.append(
-                tr("You can now remove %1 [%2].").arg(target.targetPath, target.deviceInfo));
+                tr("You can now remove %1 [%2].").arg(target.targetPath, DeviceText(target)));
             continue;
         }
         allEjected = false;
         //: %3 is the system's reason, e.g. "target is busy (in use by vlc (1234))"
         lines.append(tr("%1 [%2] could not be ejected: %3")
-                         .arg(target.targetPath, target.deviceInfo, outcome.reason));
+                         .arg(target.targetPath, DeviceText(target), outcome.reason));
     }
     QMessageBox message(allEjected ? QMessageBox::Information : QMessageBox::Warning,
                         QStringLiteral("Brisklo"), lines.join(QStringLiteral("\n\n")),

@@ -339,7 +339,7 @@ void wndBrisklo::OnCustomCleanup()
     const QString folder = chooseCleanupFolder();
     if (folder.isEmpty())
         return;
-    runAndReport({CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder"))});
+    runAndReport({CleanupTarget::folder(QDir::toNativeSeparators(folder))});
 }
 
 QString wndBrisklo::chooseCleanupFolder()
@@ -378,8 +378,7 @@ void wndBrisklo::OnPreviewCustomCleanup()
         return;
     const QString folder = chooseCleanupFolder();
     if (!folder.isEmpty())
-        previewThenClean(
-            {CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder"))});
+        previewThenClean({CleanupTarget::folder(QDir::toNativeSeparators(folder))});
 }
 
 // The dry run runs under the progress dialog like a cleanup; the cleanup that may follow

@@ -4,13 +4,22 @@
 #include "platform/Volume.h"
 
 CleanupTarget::CleanupTarget(const QString &path, const QString &deviceInfo)
-    : CleanupTarget(fromNativePath(FileTree::pathFromText(path), deviceInfo))
+    : CleanupTarget(FileTree::pathFromText(path), deviceInfo, true)
 {}
 
 CleanupTarget CleanupTarget::fromNativePath(const QByteArray &path, const QString &deviceInfo)
 {
-    return CleanupTarget(path, FileTree::textFromPath(FileTree::withFinalSeparator(path)),
-                         deviceInfo);
+    return CleanupTarget(path, deviceInfo, true);
+}
+
+CleanupTarget CleanupTarget::folder(const QString &path)
+{
+    return folderFromNativePath(FileTree::pathFromText(path));
+}
+
+CleanupTarget CleanupTarget::folderFromNativePath(const QByteArray &path)
+{
+    return CleanupTarget(path, QString(), false);
 }
 
 CleanupTarget CleanupTarget::recorded(const QByteArray &nativePath, const QString &deviceInfo,
@@ -24,12 +33,12 @@ CleanupTarget CleanupTarget::recorded(const QByteArray &nativePath, const QStrin
     return target;
 }
 
-CleanupTarget::CleanupTarget(const QByteArray &nativePath, const QString &targetPath,
-                             const QString &deviceInfo)
-    : targetPath(targetPath)
+CleanupTarget::CleanupTarget(const QByteArray &nativePath, const QString &deviceInfo,
+                             bool mayBeDrive)
+    : targetPath(FileTree::textFromPath(FileTree::withFinalSeparator(nativePath)))
     , nativePath(nativePath)
     , deviceInfo(deviceInfo)
-    , isDrive(Volume::isMountPoint(targetPath) && deviceInfo != QLatin1String("Folder"))
+    , isDrive(mayBeDrive && Volume::isMountPoint(targetPath))
 {
     if (!isDrive)
         return;

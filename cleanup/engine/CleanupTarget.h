@@ -24,13 +24,17 @@ struct CleanupTarget
         Protected,    // the folder the run refuses to clean
     };
 
-    // A folder given as text, e.g. chosen in a dialog. A drive target measures its volume's
-    // free space and reads its label here; deviceInfo "Folder" always makes a folder target,
-    // even at a mount point.
+    // A drive's root given as text, with the drive's device description. It is cleaned as a
+    // drive, its volume's free space measured and its label read here, where it is a mount
+    // point; elsewhere as a folder.
     CleanupTarget(const QString &path, const QString &deviceInfo);
-    // The same for a path in the system's own form (a command-line argument, a mount point),
-    // which is cleaned exactly as named even where it is not valid text.
+    // The same for a path in the system's own form (a mount point), which is cleaned exactly as
+    // named even where it is not valid text.
     static CleanupTarget fromNativePath(const QByteArray &path, const QString &deviceInfo);
+    // A folder the user chose (in a dialog, or as a command-line argument in the system's form):
+    // always a folder target, even at a mount point, with no device.
+    static CleanupTarget folder(const QString &path);
+    static CleanupTarget folderFromNativePath(const QByteArray &path);
     // A target as a record of an earlier cleanup describes it; nothing is measured.
     static CleanupTarget recorded(const QByteArray &nativePath, const QString &deviceInfo,
                                   bool isDrive);
@@ -45,8 +49,8 @@ struct CleanupTarget
     // What is cleaned, exactly as given: opened as it is, so that "" is no folder at all rather
     // than "/", and named as it is in messages.
     QByteArray nativePath;
-    QString deviceInfo;
-    QString driveKind; // a drive's kind in the user's words ("USB disk"); empty for a folder
+    QString deviceInfo; // a drive's device description; empty for a folder
+    QString driveKind;  // a drive's kind in the user's words ("USB disk"); empty for a folder
     QString volumeLabel;
     bool isDrive = false;
     qint64 freeSpaceBefore = 0;
@@ -63,6 +67,5 @@ struct CleanupTarget
 
 private:
     CleanupTarget() = default;
-    CleanupTarget(const QByteArray &nativePath, const QString &targetPath,
-                  const QString &deviceInfo);
+    CleanupTarget(const QByteArray &nativePath, const QString &deviceInfo, bool mayBeDrive);
 };

@@ -16,7 +16,7 @@ bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
         out << QCoreApplication::translate("DetailsFile", "Target path") << '\t'
             << SafeText::escaped(target.nativePath) << '\n';
         out << QCoreApplication::translate("DetailsFile", "Device info") << '\t'
-            << SafeText::escaped(target.deviceInfo) << '\n';
+            << SafeText::escaped(DeviceText(target)) << '\n';
         if (target.isDrive)
             out << QCoreApplication::translate("DetailsFile", "Volume label") << '\t'
                 << SafeText::escaped(target.volumeLabel) << '\n';

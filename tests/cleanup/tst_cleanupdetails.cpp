@@ -3,6 +3,7 @@
 #include "cleanup/engine/RemovedEntries.h"
 #include "cleanup/report/CleanupDetailsModel.h"
 #include "cleanup/report/DetailsFile.h"
+#include "tests/common/TestTranslator.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -52,7 +53,7 @@ private slots:
         writeFile(folder.filePath("Docs/.DS_Store"), 7);
         writeFile(folder.filePath("Docs/keep.txt"), 11);
 
-        QList<CleanupTarget> targets = {CleanupTarget(folder.path(), "Folder")};
+        QList<CleanupTarget> targets = {CleanupTarget::folder(folder.path())};
         const std::atomic_bool stop{false};
         CleanupRun run(defaultRules, stop);
         run.setDryRun(dryRun);
@@ -129,7 +130,11 @@ private slots:
         auto entries = std::make_shared<RemovedEntries>('/');
         entries->append(QByteArray(".DS_Store"), RemovedKind::File, 4);
         drive.removedEntries = entries;
-        CleanupTarget gone = CleanupTarget::recorded("/media/gone/", "Folder", false);
+        // A folder's device is its kind in the user's language, not a text of the program's.
+        const TestTranslator german("TargetText", [](const QString &text) {
+            return text == "Folder" ? QString("Ordner") : text;
+        });
+        CleanupTarget gone = CleanupTarget::recorded("/media/gone/", QString(), false);
         gone.outcome = CleanupTarget::Outcome::CouldNotOpen;
         gone.openFailure = "No such file or directory";
 
@@ -146,7 +151,7 @@ private slots:
                          ".DS_Store\t4.00 Bytes\tRemoved\n"
                          "\n"
                          "Target path\t/media/gone/\n"
-                         "Device info\tFolder\n"
+                         "Device info\tOrdner\n"
                          "Could not be opened: No such file or directory\n"
                          "\n"));
     }

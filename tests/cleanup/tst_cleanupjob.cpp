@@ -87,7 +87,7 @@ private slots:
              path("stick/.Trashes/501"), path("stick/.Trashes"), path("stick/Docs/.DS_Store")});
         const qint64 boldSpace = allocatedSpace({path("<b>bold</b>/Thumbs.db")});
         CleanupJob job(
-            {CleanupTarget(path("stick"), "Folder"), CleanupTarget(path("<b>bold</b>"), "Folder")});
+            {CleanupTarget::folder(path("stick")), CleanupTarget::folder(path("<b>bold</b>"))});
         const QStringList statuses = runToTheEnd(job);
         QCOMPARE(statuses, QStringList({"Initializing cleanup",
                                         "Cleaning up " + path("stick") + "/    [Folder]",
@@ -111,7 +111,7 @@ private slots:
     {
         writeFile(path("stick/.DS_Store"), 1);
         const Translations german(QLocale(QLocale::German, QLocale::Germany));
-        CleanupJob job({CleanupTarget(path("stick"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("stick"))});
         QCOMPARE(runToTheEnd(job).constLast(),
                  "Bereinigung von " + path("stick") + "/    [Ordner]");
     }
@@ -143,7 +143,7 @@ private slots:
         QFETCH(bool, removed);
         writeFile(path("f/notes.bak"), 4);
         writeFile(path("f/.DS_Store"), 4);
-        CleanupJob job({CleanupTarget(path("f"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("f"))});
         job.setDryRun(dryRun);
         job.setRecordedInHistory(recorded);
         job.setRules({"*.bak"});
@@ -164,7 +164,7 @@ private slots:
         QSignalSpy told(&HistoryWriteNotice::instance(), &HistoryWriteNotice::firstFailure);
         for (int i = 0; i < 2; ++i) {
             writeFile(path("f/._photo.jpg"), 4);
-            CleanupJob job({CleanupTarget(path("f"), "Folder")});
+            CleanupJob job({CleanupTarget::folder(path("f"))});
             runToTheEnd(job);
             QCOMPARE(job.targets()[0].filesRemoved, 1);
         }
@@ -179,8 +179,7 @@ private slots:
     {
         const int folders = 4, filesPerFolder = 100;
         makeTrash(path("big"), folders, filesPerFolder);
-        CleanupJob job(
-            {CleanupTarget(path("big"), "Folder"), CleanupTarget(path("big"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("big")), CleanupTarget::folder(path("big"))});
         FanotifyGate gate(path("big/.Trashes/2"));
         if (!gate.isSet())
             QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");

@@ -23,7 +23,7 @@ CleanupTarget drive(const QString &path, const QString &device, const QString &l
 
 CleanupTarget folder(const QString &path)
 {
-    CleanupTarget target(QStringLiteral("/nonexistent/not-a-mount"), QStringLiteral("Folder"));
+    CleanupTarget target = CleanupTarget::folder(QStringLiteral("/nonexistent/not-a-mount"));
     target.targetPath = path;
     return target;
 }

@@ -41,7 +41,7 @@ private slots:
         const QStringList names = refused + cleaned;
         QList<CleanupTarget> targets;
         for (const QString &name : names)
-            targets.append(CleanupTarget(tree.filePath(name), "Folder"));
+            targets.append(CleanupTarget::folder(tree.filePath(name)));
 
         ProtectedFolders protectedFolders;
         protectedFolders.add(QFile::encodeName(tree.filePath("guarded")), false);
@@ -76,7 +76,7 @@ private slots:
     void targetThatCannotBeOpenedSaysWhy()
     {
         QTemporaryDir tree;
-        QList<CleanupTarget> targets{CleanupTarget(tree.filePath("missing"), "Folder")};
+        QList<CleanupTarget> targets{CleanupTarget::folder(tree.filePath("missing"))};
         const std::atomic_bool stop{false};
         CleanupRun({".DS_Store"}, stop).clean(targets);
         QCOMPARE(targets[0].outcome, CleanupTarget::Outcome::CouldNotOpen);

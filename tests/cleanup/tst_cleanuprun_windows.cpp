@@ -43,7 +43,7 @@ class tst_CleanupRunWindows : public QObject
 
     CleanupTarget clean(const QStringList &rules)
     {
-        QList<CleanupTarget> targets{CleanupTarget(tree->path(), QStringLiteral("Folder"))};
+        QList<CleanupTarget> targets{CleanupTarget::folder(tree->path())};
         const std::atomic_bool stop{false};
         CleanupRun run(rules, stop);
         run.setObserver(&removed);

@@ -22,21 +22,22 @@ private slots:
 
     void finalSlashIsNotDoubled()
     {
-        QCOMPARE(CleanupTarget("/", "Folder").targetPath, "/");
-        QCOMPARE(CleanupTarget("/tmp/", "Folder").targetPath, "/tmp/");
+        QCOMPARE(CleanupTarget::folder("/").targetPath, "/");
+        QCOMPARE(CleanupTarget::folder("/tmp/").targetPath, "/tmp/");
     }
 
     void mountPointIsADriveUnlessChosenAsFolder()
     {
-        const CleanupTarget folder(QStringLiteral("/"), QStringLiteral("Folder"));
+        const CleanupTarget folder = CleanupTarget::folder(QStringLiteral("/"));
         QVERIFY(!folder.isDrive);
         QCOMPARE(folder.freeSpaceBefore, 0);
+        QCOMPARE(folder.deviceInfo, QString());
 
         const CleanupTarget drive(QStringLiteral("/"), QStringLiteral("Generic Disk"));
         QVERIFY(drive.isDrive);
         QVERIFY(drive.freeSpaceBefore > 0);
-        // "Folder" is compared exactly: any other text makes a drive.
-        QVERIFY(CleanupTarget(QStringLiteral("/"), QStringLiteral("folder")).isDrive);
+        // A drive whose device calls itself "Folder" is still a drive.
+        QVERIFY(CleanupTarget(QStringLiteral("/"), QStringLiteral("Folder")).isDrive);
     }
 
     void driveTargetReadsItsVolume()
@@ -55,7 +56,7 @@ private slots:
         QVERIFY(drive.freeSpaceBefore > 0);
         QCOMPARE(drive.freeSpaceAfter, 0);
 
-        const CleanupTarget folder(mountPoint + '/', QStringLiteral("Folder"));
+        const CleanupTarget folder = CleanupTarget::folder(mountPoint + '/');
         QVERIFY(!folder.isDrive);
         QCOMPARE(folder.volumeLabel, QString());
         QCOMPARE(folder.freeSpaceBefore, 0);

@@ -51,7 +51,7 @@ private slots:
     void showsTheJobUntilAfterItsEnd()
     {
         writeFile(path("<b>bold</b>/Thumbs.db"), 7);
-        CleanupJob job({CleanupTarget(path("<b>bold</b>"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("<b>bold</b>"))});
         wndProgress dialog(job);
         auto *bar = dialog.findChild<QProgressBar *>("progressBar");
         QList<int> values;
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, result);
 
         writeFile(path("f/sub/.DS_Store"), 3);
-        CleanupJob job({CleanupTarget(path("f"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("f"))});
         FanotifyGate gate(path("f/sub"));
         if (!gate.isSet())
             QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
@@ -150,7 +150,7 @@ private slots:
     void cleanupEndingWhileAskedIsComplete()
     {
         writeFile(path("f/.DS_Store"), 3);
-        CleanupJob job({CleanupTarget(path("f"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("f"))});
         wndProgress dialog(job);
         QTimer::singleShot(0, &dialog, &wndProgress::reject);
         QPointer<QMessageBox> question;

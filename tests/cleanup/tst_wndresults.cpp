@@ -40,7 +40,7 @@ private slots:
     void reportShowsTypedTextAndClosesRejected()
     {
         wndResults dialog;
-        CleanupTarget target(QStringLiteral("/nonexistent/<b>&\"x"), QStringLiteral("Folder"));
+        CleanupTarget target = CleanupTarget::folder(QStringLiteral("/nonexistent/<b>&\"x"));
         target.filesRemoved = 4;
         dialog.targets = {target};
         QString shown;

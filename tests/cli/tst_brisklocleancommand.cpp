@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(targets.size(), 2);
         const QJsonObject first = targets.at(0).toObject();
         QCOMPARE(first.value("targetPath").toString(), folder());
-        QCOMPARE(first.value("deviceInfo").toString(), QString("Folder"));
+        QCOMPARE(first.value("deviceInfo").toString(), QString());
         QCOMPARE(first.value("volumeLabel").toString(), QString());
         QCOMPARE(first.value("isDrive").toBool(true), false);
         QCOMPARE(first.value("freeSpaceBefore").toInteger(-1), 0);

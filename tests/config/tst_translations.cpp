@@ -176,7 +176,7 @@ private slots:
         QFETCH(qint64, folders);
         QFETCH(QString, title);
         QFETCH(QString, figures);
-        CleanupTarget target(env->home(), QStringLiteral("Folder"));
+        CleanupTarget target = CleanupTarget::folder(env->home());
         target.outcome = CleanupTarget::Outcome::Cleaned;
         target.filesRemoved = files;
         target.foldersRemoved = folders;

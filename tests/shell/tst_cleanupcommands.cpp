@@ -303,7 +303,7 @@ private slots:
         }
         QCOMPARE(shown.size(), 1);
         QVERIFY(cleaned(stick));
-        QCOMPARE(told, stick + "/ [Generic  8.07 Flash Disk] could not be ejected: Ejecting needs "
+        QCOMPARE(told, stick + "/ [Generic 8.07 Flash Disk] could not be ejected: Ejecting needs "
                                "the udisks2 service");
     }
 
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(AppSettings().lastCleanupFolder(), folder.path());
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().targetPath, folder.path() + '/');
-        QCOMPARE(shown.first().deviceInfo, QString("Folder"));
+        QCOMPARE(shown.first().deviceInfo, QString());
         QVERIFY(!shown.first().isDrive);
         QVERIFY(cleaned(folder.path()));
 

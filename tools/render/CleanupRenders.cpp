@@ -93,7 +93,7 @@ std::unique_ptr<QWidget> resultsOfDriveAndFolder(QWidget *parent)
     drive.spaceFreed = 6'692'864;
     drive.filesRemoved = 412;
     drive.foldersRemoved = 9;
-    CleanupTarget folder(QStringLiteral("/home/ann/Photos"), QStringLiteral("Folder"));
+    CleanupTarget folder = CleanupTarget::folder(QStringLiteral("/home/ann/Photos"));
     folder.spaceFreed = 1'536;
     folder.filesRemoved = 3;
     folder.failures = {{"/home/ann/Photos/Shared/.DS_Store", QStringLiteral("Permission denied")}};
@@ -122,8 +122,7 @@ std::unique_ptr<QWidget> historyOfThreeCleanups(QWidget *parent)
     auto *kept = new KeptFolder;
     const CleanupHistory history(kept->folder.filePath(QStringLiteral("history.jsonl")));
     const QDateTime morning(QDate(2026, 12, 14), QTime(9, 12), Qt::LocalTime);
-    CleanupTarget photos =
-        CleanupTarget::recorded("/home/ann/Photos/", QStringLiteral("Folder"), false);
+    CleanupTarget photos = CleanupTarget::recorded("/home/ann/Photos/", QString(), false);
     photos.outcome = CleanupTarget::Outcome::Cleaned;
     photos.filesRemoved = 3;
     photos.spaceFreed = 1'536;
