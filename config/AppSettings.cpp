@@ -203,10 +203,9 @@ QStringList ReadCleanupRules(QString *unreadable)
 
 void WriteCleanupRules(QSettings &settings, const QStringList &rules)
 {
-    // A shorter list leaves the entries past its size unread; an empty list, which stands for
-    // the defaults, leaves none of the user's old rules behind in the file.
-    if (rules.isEmpty())
-        settings.remove(RulesArray);
+    // The old list goes first: a shorter list would leave the entries past its size behind,
+    // and an empty one, which stands for the defaults, the user's old rules.
+    settings.remove(RulesArray);
     settings.beginWriteArray(RulesArray);
     for (int i = 0; i < rules.size(); ++i) {
         settings.setArrayIndex(i);

@@ -38,9 +38,10 @@ private slots:
         }
         QCOMPARE(ReadCleanupRules(), QStringList({"x", "  ", "x"}));
         AppSettings settings;
-        QCOMPARE(settings.value("rules/size").toInt(), 3);
-        // Entries past the new size stay in the store but are never read.
-        QCOMPARE(settings.value("rules/6/rule").toString(), QString("f"));
+        settings.beginGroup("rules");
+        // None of the longer list's rules is left in the file.
+        QCOMPARE(settings.allKeys().size(), 4);
+        QCOMPARE(settings.value("size").toInt(), 3);
     }
 
     // A damaged count must not make every start allocate or loop without end.
