@@ -3,6 +3,7 @@
 #include "cleanup/engine/RemovedEntries.h"
 #include "cleanup/report/CleanupDetailsModel.h"
 #include "cleanup/report/DetailsFile.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestTranslator.h"
 
 #include <QBuffer>
@@ -14,14 +15,6 @@ namespace {
 
 const QStringList defaultRules = {".Spotlight-V100", ".Trashes", ".fseventsd", "._*",
                                   "thumbs.db",       ".ds_store"};
-
-void writeFile(const QString &path, int size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, 'x'));
-}
 
 QString cell(const QAbstractItemModel &model, int row, int column)
 {

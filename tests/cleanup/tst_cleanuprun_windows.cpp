@@ -1,5 +1,6 @@
 #include "cleanup/engine/CleanupRun.h"
 #include "tests/common/AllocatedSpace.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +9,6 @@
 #include <windows.h>
 
 namespace {
-
-void makeFile(const QString &path, int size)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, 'x'));
-}
 
 // Every path the run removes, in its order.
 class RemovedPaths : public CleanupObserver
@@ -61,9 +54,9 @@ private slots:
     // Sub-folders before the files of a level, a matched folder emptied and removed last.
     void matchedFoldersGoBottomUpAndAreCounted()
     {
-        makeFile(path(".Trashes/501/a.txt"), 1000);
-        makeFile(path(".Trashes/501/b.txt"), 24);
-        makeFile(path("Docs/.DS_Store"), 512);
+        writeFile(path(".Trashes/501/a.txt"), 1000);
+        writeFile(path(".Trashes/501/b.txt"), 24);
+        writeFile(path("Docs/.DS_Store"), 512);
         const qint64 space =
             allocatedSpace({path(".Trashes/501/a.txt"), path(".Trashes/501/b.txt"),
                             path(".Trashes/501"), path(".Trashes"), path("Docs/.DS_Store")});
@@ -87,10 +80,10 @@ private slots:
         QString deep = "deep " + clef;
         while (path(deep).size() < 300)
             deep += "/a-folder-name-of-some-length";
-        makeFile(path(deep + "/._" + clef), 5);
-        makeFile(path(deep + "/Thumbs.db"), 7);
-        makeFile(path(deep + '/' + clef + ".txt"), 1);
-        makeFile(path("._" + clef + "/inside.txt"), 3);
+        writeFile(path(deep + "/._" + clef), 5);
+        writeFile(path(deep + "/Thumbs.db"), 7);
+        writeFile(path(deep + '/' + clef + ".txt"), 1);
+        writeFile(path("._" + clef + "/inside.txt"), 3);
         const qint64 space = allocatedSpace({path(deep + "/._" + clef), path(deep + "/Thumbs.db"),
                                              path("._" + clef + "/inside.txt"), path("._" + clef)});
 
@@ -109,8 +102,8 @@ private slots:
     // is counted, and the refusal comes with the system's reason.
     void readOnlyFileStaysAsAFailure()
     {
-        makeFile(path(".Trashes/locked.txt"), 100);
-        makeFile(path(".Trashes/free.txt"), 10);
+        writeFile(path(".Trashes/locked.txt"), 100);
+        writeFile(path(".Trashes/free.txt"), 10);
         QVERIFY(
             SetFileAttributesW(reinterpret_cast<const wchar_t *>(
                                    QDir::toNativeSeparators(path(".Trashes/locked.txt")).utf16()),

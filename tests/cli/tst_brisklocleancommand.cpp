@@ -8,6 +8,7 @@
 #include "tests/common/FuseMount.h"
 #include "tests/common/LoopVolume.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,14 +42,6 @@ CommandRun briskloInShell(const QString &folder, const QString &script)
 bool runShell(const QString &folder, const QString &script)
 {
     return runCommand(QStringLiteral("sh"), {"-c", "cd \"$0\" && " + script, folder}).exitCode == 0;
-}
-
-void makeFile(const QString &path, int size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, 'x'));
 }
 
 // A folder of count empty files that the rule "._*" selects, with names long enough that their
@@ -162,10 +155,10 @@ private slots:
     {
         env->clearSettings();
         tree = std::make_unique<QTemporaryDir>();
-        makeFile(path(".Trashes/501/a.txt"), 1000);
-        makeFile(path(".Trashes/501/b.txt"), 24);
-        makeFile(path("Docs/.DS_Store"), 512);
-        makeFile(path("Docs/notes.txt"), 7);
+        writeFile(path(".Trashes/501/a.txt"), 1000);
+        writeFile(path(".Trashes/501/b.txt"), 24);
+        writeFile(path("Docs/.DS_Store"), 512);
+        writeFile(path("Docs/notes.txt"), 7);
     }
 
     void cleansWithTheStoredRulesAndPrintsTheFigures()
@@ -266,9 +259,9 @@ private slots:
                                         "Icon\r.png",      "ehthumbs.db.bak"};
         QTemporaryDir drive;
         for (const QString &name : folders)
-            makeFile(drive.filePath(name + "/inside"), 10);
+            writeFile(drive.filePath(name + "/inside"), 10);
         for (const QString &name : files + nearMisses)
-            makeFile(drive.filePath(name), 10);
+            writeFile(drive.filePath(name), 10);
 
         const CommandRun run = brisklo(arguments + QStringList{drive.path()});
         QCOMPARE(run.exitCode, 0);
@@ -351,7 +344,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, refused);
         QVERIFY(QFile::link("/", tree->filePath("root-link")));
-        makeFile(tree->filePath("beside/.DS_Store"), 1);
+        writeFile(tree->filePath("beside/.DS_Store"), 1);
         arguments.replaceInStrings("DECLARED", folder());
         arguments.replaceInStrings("LINK", tree->filePath("root-link"));
         arguments.replaceInStrings("BESIDE", tree->filePath("beside"));
@@ -382,7 +375,7 @@ private slots:
         QVERIFY(!root.isEmpty());
         // The matched chain comes first: its files and each of its folders are refused.
         for (const char *junk : {"/.DS_Store", "/a/._x", "/b/Thumbs.db", "/.Trashes/1/2/3/4/f"})
-            makeFile(root + junk, 10);
+            writeFile(root + junk, 10);
         QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", root}), 0);
 
         const CommandRun run = brisklo({root});
@@ -419,7 +412,7 @@ private slots:
         if (!LoopVolume::canMount())
             QSKIP("mounting needs root");
         const QString outside = tree->filePath("outside");
-        makeFile(outside + "/.DS_Store", 1);
+        writeFile(outside + "/.DS_Store", 1);
         for (const char *folder : {"plain", "bound"})
             QVERIFY(QDir().mkpath(path(folder)));
         const ExtraMount trashes = ExtraMount::tmpfs(path(".Trashes"));
@@ -427,7 +420,7 @@ private slots:
         const ExtraMount bound = ExtraMount::bind(outside, path("bound"));
         QVERIFY(trashes.isMounted() && plain.isMounted() && bound.isMounted());
         for (const char *file : {".Trashes/photo.jpg", "plain/.DS_Store"})
-            makeFile(path(file), 1);
+            writeFile(path(file), 1);
 
         const CommandRun run = brisklo({folder()});
         QCOMPARE(run.exitCode, 1);
@@ -508,7 +501,7 @@ private slots:
         QVERIFY(!root.isEmpty());
         QVERIFY(QFileInfo(root + "/lost+found").isDir());
         QVERIFY(openToUser(root));
-        makeFile(root + "/.DS_Store", 1);
+        writeFile(root + "/.DS_Store", 1);
 
         const CommandRun kept = briskloAsUser({"--rule", ".DS_Store", root});
         QCOMPARE(kept.err, QString());
@@ -545,8 +538,8 @@ private slots:
         QVERIFY(openToUser(root));
         const QString box = root + "/box";
         for (const char *name : {"/.DS_Store", "/keep.txt", "/sub/.DS_Store"})
-            makeFile(box + name, 1);
-        makeFile(root + "/other/.DS_Store", 1);
+            writeFile(box + name, 1);
+        writeFile(root + "/other/.DS_Store", 1);
         for (const QString &folder : {box, box + "/sub", root + "/other"})
             QVERIFY(QProcess::execute("chown", {"65534:65534", folder}) == 0);
         QVERIFY(QFile::setPermissions(box, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -578,11 +571,11 @@ private slots:
             QCOMPARE(QProcess::execute("btrfs", {"-q", "subvolume", "create", root + subvolume}),
                      0);
         for (const char *file : {"/sub/.DS_Store", "/.Trashes/f", "/.DS_Store"})
-            makeFile(root + file, 1);
+            writeFile(root + file, 1);
         QCOMPARE(
             QProcess::execute("btrfs", {"-q", "subvolume", "snapshot", "-r", root, root + "/snap"}),
             0);
-        makeFile(root + "/zz/.DS_Store", 1); // walked after the snapshot
+        writeFile(root + "/zz/.DS_Store", 1); // walked after the snapshot
 
         const CommandRun run = brisklo({root});
         QCOMPARE(run.exitCode, 1);
@@ -611,13 +604,13 @@ private slots:
         if (!LoopVolume::canMount())
             QSKIP("mounting needs root");
         const QString outside = tree->filePath("outside");
-        makeFile(outside + "/.DS_Store", 1);
+        writeFile(outside + "/.DS_Store", 1);
         for (const char *folder : {"plain", "bound"})
             QVERIFY(QDir().mkpath(path(folder)));
         const ExtraMount plain = ExtraMount::tmpfs(path("plain"));
         const ExtraMount bound = ExtraMount::bind(outside, path("bound"));
         QVERIFY(plain.isMounted() && bound.isMounted());
-        makeFile(path("plain/.DS_Store"), 1);
+        writeFile(path("plain/.DS_Store"), 1);
 
         const CommandRun run = runCommand(WITHOUT_OPENAT2_PATH,
                                           {QString::number(error), BRISKLO_CLEAN_PATH, folder()});
@@ -648,7 +641,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(std::numeric_limits<qint64>::max()));
         }
-        makeFile(huge + "/kept.txt", 100000);
+        writeFile(huge + "/kept.txt", 100000);
         QVERIFY(QFile::link(huge + "/kept.txt", huge + "/._link")); // a symbolic link's own
         QVERIFY(runShell(huge, "ln kept.txt ._hard"));
         const qint64 linkSpace = allocatedSpace({huge + "/._link"});
@@ -746,8 +739,8 @@ private slots:
         QFETCH(QString, reason);
         if (geteuid() != 0)
             QSKIP("running as another user needs root");
-        makeFile(path("Thumbs.db"), 1);
-        makeFile(path("._x"), 1);
+        writeFile(path("Thumbs.db"), 1);
+        writeFile(path("._x"), 1);
         const QString settingsFile = AppSettings().fileName();
         {
             AppSettings settings;
@@ -852,7 +845,7 @@ private slots:
     // A file named "-r*" makes the shell's "*" read as a rule; that rule is refused.
     void fileNamedLikeARuleIsNoRule()
     {
-        makeFile(path("-r*"), 1);
+        writeFile(path("-r*"), 1);
         QVERIFY(!briskloInShell(folder(), "-n --list *").err.isEmpty());
         QCOMPARE(briskloInShell(folder(), "-n --list *").exitCode, 2);
         const CommandRun safe = briskloInShell(folder(), "-n --list -- ./*");
@@ -1106,7 +1099,7 @@ private slots:
         QStringList notReached;
         for (const char *name : {"later1", "later2", "later3"}) {
             notReached << tree->filePath(name);
-            makeFile(notReached.constLast() + "/.DS_Store", 3);
+            writeFile(notReached.constLast() + "/.DS_Store", 3);
         }
         FanotifyGate gate(path(".Trashes"));
         if (!gate.isSet())

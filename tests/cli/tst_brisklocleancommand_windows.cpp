@@ -2,6 +2,7 @@
 #include "tests/common/AllocatedSpace.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,14 +16,6 @@ namespace {
 
 // The folder's place in the argument list of a case; it is given as Windows users write it.
 const QString folderArgument = QStringLiteral("FOLDER");
-
-void makeFile(const QString &path, int size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, 'x'));
-}
 
 // A path as brisklo-clean prints it on Windows: as Windows writes it.
 QString printed(const QString &path)
@@ -73,10 +66,10 @@ private slots:
     void init()
     {
         tree = std::make_unique<QTemporaryDir>();
-        makeFile(path(".Trashes/501/a.txt"), 1000);
-        makeFile(path(".Trashes/501/b.txt"), 24);
-        makeFile(path("Docs/.DS_Store"), 512);
-        makeFile(path("Docs/notes.txt"), 7);
+        writeFile(path(".Trashes/501/a.txt"), 1000);
+        writeFile(path(".Trashes/501/b.txt"), 24);
+        writeFile(path("Docs/.DS_Store"), 512);
+        writeFile(path("Docs/notes.txt"), 7);
     }
 
     void optionsAndExitStatuses_data()
@@ -236,7 +229,7 @@ private slots:
                  printed(named + '/' + fileName) + "\nTarget path: " + printed(named));
         QCOMPARE(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES);
 
-        makeFile(named + "/._x", 1);
+        writeFile(named + "/._x", 1);
         const CommandRun json = brisklo({"--json", "--list", "-r", "._*", printed(named)});
         const QJsonObject target = QJsonDocument::fromJson(json.out.toUtf8()).array()[0].toObject();
         QCOMPARE(target.value("targetPath").toString(), printed(named));

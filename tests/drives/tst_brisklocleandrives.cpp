@@ -2,6 +2,7 @@
 #include "tests/common/CommandRun.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,19 +29,11 @@ class tst_BriskloCleanDrives : public QObject
         return runCommand(QStringLiteral(BRISKLO_CLEAN_PATH), arguments, environment);
     }
 
-    static void makeFile(const QString &path, int size)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(size, 'x'));
-    }
-
     void addStick(const QString &label, const QByteArray &inquiry, const QString &mountName)
     {
         QVERIFY(sticks->add(label, inquiry, mountName));
-        makeFile(mountPoint(mountName) + "/Docs/.DS_Store", 6000);
-        makeFile(mountPoint(mountName) + "/Docs/notes.txt", 7);
+        writeFile(mountPoint(mountName) + "/Docs/.DS_Store", 6000);
+        writeFile(mountPoint(mountName) + "/Docs/notes.txt", 7);
     }
 
 private slots:

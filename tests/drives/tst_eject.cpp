@@ -1,6 +1,7 @@
 #include "tests/common/CommandRun.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -40,14 +41,6 @@ bool deviceIsMounted(const QString &deviceNumber)
             return true;
     }
     return false;
-}
-
-void makeFile(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write("x");
 }
 
 // An image attached to a loop device and mounted by udisks2, as the desktop mounts a stick; what
@@ -206,9 +199,9 @@ private slots:
         {
             UDisksVolume volume(image, false);
             QVERIFY(volume.isMounted());
-            makeFile(volume.mountPoint + "/.DS_Store");
-            makeFile(volume.mountPoint + "/Photos/._IMG_0001.JPG");
-            makeFile(volume.mountPoint + "/Photos/IMG_0001.JPG");
+            writeFile(volume.mountPoint + "/.DS_Store", 1);
+            writeFile(volume.mountPoint + "/Photos/._IMG_0001.JPG", 1);
+            writeFile(volume.mountPoint + "/Photos/IMG_0001.JPG", 1);
             SysfsFixture sysfs;
             sysfs.add(FakeStick(volume.deviceNumber,
                                 SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07")));
@@ -240,8 +233,8 @@ private slots:
             QSKIP("needs root and udisks2 (run through with-udisks.sh)");
         UDisksVolume volume(images.filePath("busy.img"), false);
         QVERIFY(volume.isMounted());
-        makeFile(volume.mountPoint + "/.DS_Store");
-        makeFile(volume.mountPoint + "/song.mp3");
+        writeFile(volume.mountPoint + "/.DS_Store", 1);
+        writeFile(volume.mountPoint + "/song.mp3", 1);
         QProcess player;
         player.setStandardInputFile(volume.mountPoint + "/song.mp3");
         player.start("sleep", {"600"});
@@ -333,7 +326,7 @@ private slots:
         LoopVolume *stick = sticks.add(
             "PLAIN", SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07"), "plain");
         QVERIFY(stick);
-        makeFile(sticks.mountPoint("plain") + "/.DS_Store");
+        writeFile(sticks.mountPoint("plain") + "/.DS_Store", 1);
         const CommandRun run = brisklo({"--all-drives", "--eject", "--json"}, sticks.sysfs(),
                                        "unix:path=" + images.filePath("no-bus"));
         QCOMPARE(run.exitCode, 1);
@@ -350,7 +343,7 @@ private slots:
     void folderIsNoDrive()
     {
         QTemporaryDir folder;
-        makeFile(folder.filePath(".DS_Store"));
+        writeFile(folder.filePath(".DS_Store"), 1);
         SysfsFixture noSticks;
         const CommandRun run = brisklo({"--eject", folder.path()}, noSticks);
         QCOMPARE(run.exitCode, 1);

@@ -8,6 +8,7 @@
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
+#include "tests/common/TestFiles.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -24,19 +25,11 @@ namespace {
 const QByteArray GenericStick =
     SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07", "1230915113172");
 
-void writeFile(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("junk");
-}
-
 // A stick holding one file that the rules select and one they keep.
 void fillStick(const QString &root)
 {
-    writeFile(root + "/.DS_Store");
-    writeFile(root + "/Docs/report.txt");
+    writeFile(root + "/.DS_Store", 4);
+    writeFile(root + "/Docs/report.txt", 4);
 }
 
 bool cleaned(const QString &root)
