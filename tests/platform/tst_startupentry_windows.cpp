@@ -1,3 +1,5 @@
+#include "StartupProbes.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
@@ -14,7 +16,7 @@ class tst_StartupEntry : public QObject
 
     enum class Case { AsIs, Lower, Upper };
 
-    QTemporaryDir places;
+    StartupProbes probes;
     QSettings runKey{QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\"
                                     "CurrentVersion\\Run"),
                      QSettings::NativeFormat};
@@ -31,23 +33,6 @@ class tst_StartupEntry : public QObject
         runKey.sync();
     }
 
-    // Copies the probe into `folder` (created below the temporary places) and returns its path.
-    QString installProbe(const QString &folder)
-    {
-        QDir(places.path()).mkpath(folder);
-        const QString path = places.path() + '/' + folder + "/brisklo.exe";
-        QFile::remove(path);
-        return QFile::copy(QStringLiteral(PROBE_PATH), path) ? path : QString();
-    }
-
-    static int run(const QString &probe, const QString &command)
-    {
-        QProcess process;
-        process.start(probe, {command});
-        process.waitForFinished(30000);
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
 private slots:
     void init()
     {
@@ -57,19 +42,19 @@ private slots:
 
     void setTwiceRemoveAndRemoveWhenAbsent()
     {
-        const QString probe = installProbe("plain");
-        QCOMPARE(run(probe, "isset"), 1);
-        QCOMPARE(run(probe, "set"), 0);
-        QCOMPARE(run(probe, "isset"), 0);
+        const QString probe = probes.install("plain");
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
         const QString expected = '"' + QDir::toNativeSeparators(probe) + "\" /s";
         QCOMPARE(runValue().toString(), expected);
-        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
         QCOMPARE(runValue().toString(), expected);
 
-        QCOMPARE(run(probe, "remove"), 0);
+        QCOMPARE(StartupProbes::run(probe, "remove"), 0);
         QVERIFY(!runValue().isValid());
-        QCOMPARE(run(probe, "remove"), 0);
-        QCOMPARE(run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "remove"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
     }
 
     // "%1" stands for the probe's own path, written in the row's letter case.
@@ -98,7 +83,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(int, isSet);
         QFETCH(Case, letterCase);
-        const QString probe = installProbe("plain");
+        const QString probe = probes.install("plain");
         if (value.typeId() == QMetaType::QString) {
             const QString path = QDir::toNativeSeparators(probe);
             value = value.toString().arg(letterCase == Case::Lower   ? path.toLower()
@@ -106,16 +91,16 @@ private slots:
                                                                      : path);
         }
         setRunValue(value);
-        QCOMPARE(run(probe, "isset"), isSet);
+        QCOMPARE(StartupProbes::run(probe, "isset"), isSet);
     }
 
     void anotherCopyReadsAsNotSet()
     {
-        const QString probe = installProbe("old place");
-        QCOMPARE(run(probe, "set"), 0);
-        const QString moved = installProbe("new place");
-        QCOMPARE(run(moved, "isset"), 1);
-        QCOMPARE(run(probe, "isset"), 0);
+        const QString probe = probes.install("old place");
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        const QString moved = probes.install("new place");
+        QCOMPARE(StartupProbes::run(moved, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
     }
 
     void commandLineStartsProgramFromUnusualPath_data()
@@ -130,12 +115,12 @@ private slots:
     void commandLineStartsProgramFromUnusualPath()
     {
         QFETCH(QString, folder);
-        const QString probe = installProbe(folder);
+        const QString probe = probes.install(folder);
         QVERIFY(!probe.isEmpty());
-        QCOMPARE(run(probe, "set"), 0);
-        QCOMPARE(run(probe, "isset"), 0);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
 
-        const QString marker = places.filePath("started");
+        const QString marker = probes.filePath("started");
         QFile::remove(marker);
         // Started as Windows starts it: the stored text is the whole command line.
         std::wstring commandLine = runValue().toString().toStdWString();
