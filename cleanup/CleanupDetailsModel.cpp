@@ -1,6 +1,7 @@
 #include "cleanup/CleanupDetailsModel.h"
 
 #include "cleanup/FormatSize.h"
+#include "cleanup/PrintedPath.h"
 #include "cleanup/RemovedEntries.h"
 #include "cleanup/SafeText.h"
 
@@ -11,20 +12,20 @@
 
 namespace {
 
-// Paths relative to the target, escaped as brisklo-clean prints them; a removed folder ends
-// with the separator.
+// Paths relative to the target, as brisklo-clean prints them; a removed folder ends with the
+// separator.
 QString problemPathText(const CleanupTarget &target, const QByteArray &path)
 {
     const QByteArray prefix = target.walkPrefix();
     // The target folder itself (a listing of it that failed) is named in full.
     if (!path.startsWith(prefix) || path.size() == prefix.size())
-        return SafeText::escaped(path);
-    return SafeText::escaped(path.mid(prefix.size()));
+        return PrintedPath::of(path);
+    return PrintedPath::of(path.mid(prefix.size()));
 }
 
 QString removedPathText(const QByteArray &relativePath, bool isFolder, char separator)
 {
-    QString text = SafeText::escaped(relativePath);
+    QString text = PrintedPath::of(relativePath);
     if (isFolder)
         text += QChar::fromLatin1(separator);
     return text;
@@ -200,8 +201,8 @@ bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
     QTextStream out(&device);
     out.setEncoding(QStringConverter::Utf8);
     for (const CleanupTarget &target : targets) {
-        out << CleanupDetailsModel::tr("Target path") << '\t'
-            << SafeText::escaped(target.nativePath) << '\n';
+        out << CleanupDetailsModel::tr("Target path") << '\t' << PrintedPath::of(target.nativePath)
+            << '\n';
         out << CleanupDetailsModel::tr("Device info") << '\t'
             << SafeText::escaped(target.deviceInfo) << '\n';
         if (target.isDrive)

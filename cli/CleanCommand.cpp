@@ -1,9 +1,9 @@
 #include "cli/CleanCommand.h"
 
 #include "BriskloVersion.h"
+#include "cleanup/PrintedPath.h"
 #include "cleanup/SafeText.h"
 #include "cli/CleanReport.h"
-#include "cli/PrintedPath.h"
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "drives/DriveEnumerator.h"

@@ -1,8 +1,8 @@
 #include "cli/CleanReport.h"
 
 #include "cleanup/FormatSize.h"
+#include "cleanup/PrintedPath.h"
 #include "cleanup/SafeText.h"
-#include "cli/PrintedPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
