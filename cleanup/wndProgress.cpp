@@ -120,3 +120,11 @@ void wndProgress::reject()
     if (answer == QMessageBox::Yes && thread.isRunning())
         QDialog::reject();
 }
+
+void wndProgress::abortWithoutAsking()
+{
+    if (abortQuestion)
+        abortQuestion->reject();
+    if (thread.isRunning())
+        QDialog::reject();
+}

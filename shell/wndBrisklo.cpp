@@ -181,6 +181,9 @@ void wndBrisklo::closeEvent(QCloseEvent *event)
 void wndBrisklo::shutdown()
 {
     shuttingDown = true;
+    // The installer waits for the program to end: a cleanup under way stops at once.
+    for (wndProgress *progress : findChildren<wndProgress *>())
+        progress->abortWithoutAsking();
     trayIcon->hide();
     QApplication::setQuitOnLastWindowClosed(true);
     QCoreApplication::quit();
@@ -190,6 +193,14 @@ void wndBrisklo::shutdown()
 void wndBrisklo::showUI()
 {
     setVisible(true);
+}
+
+void wndBrisklo::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    setVisible(true);
+    raise();
+    activateWindow();
 }
 
 void wndBrisklo::closeToTray()

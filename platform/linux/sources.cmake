@@ -6,6 +6,7 @@ set(PLATFORM_SOURCES
     linux/MountTable.h linux/MountTable.cpp
     linux/NotificationAreaLinux.cpp
     linux/RemovableDrivesLinux.cpp
+    linux/RuntimeFolder.h linux/RuntimeFolder.cpp
     linux/ShutdownRequestLinux.cpp
     linux/SingleInstanceLinux.cpp
     linux/StateFolderLinux.cpp

@@ -333,6 +333,25 @@ private slots:
         QCOMPARE(dialog.targets[0].filesRemoved, 1);
     }
 
+    // The program's shutdown during a cleanup: the cleanup stops as after Abort.
+    void abortWithoutAskingStopsTheWorker()
+    {
+        const int folders = 20, filesPerFolder = 1000;
+        makeTrash(path("big"), folders, filesPerFolder);
+        {
+            wndProgress dialog;
+            dialog.targets = {CleanupTarget(path("big"), "Folder")};
+            QTimer underWay;
+            connect(&underWay, &QTimer::timeout, &dialog, [&] {
+                if (filesBelow(path("big")) < folders * filesPerFolder)
+                    dialog.abortWithoutAsking();
+            });
+            underWay.start(1);
+            QCOMPARE(dialog.StartCleanup(false), int(QDialog::Rejected));
+        }
+        QVERIFY(filesBelow(path("big")) > 0);
+    }
+
     void rejectWithoutRunningWorkerDoesNothing()
     {
         wndProgress dialog;
