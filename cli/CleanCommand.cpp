@@ -124,10 +124,18 @@ void CleanCommand::flushOutput()
     checkOutput();
 }
 
+void CleanCommand::findDrives(DriveEnumerator &enumerator)
+{
+    enumerator.Enumerate();
+    for (const QByteArray &root : std::as_const(enumerator.unansweredRootPaths))
+        err << "brisklo-clean: the drive '" << PrintedPath::of(root)
+            << "' does not answer and is left out\n";
+}
+
 void CleanCommand::listDrives()
 {
     DriveEnumerator enumerator;
-    enumerator.Enumerate();
+    findDrives(enumerator);
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
         out << PrintedPath::of(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
@@ -180,7 +188,8 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
     QList<CleanupTarget> targets;
     if (options.allDrives) {
         DriveEnumerator enumerator;
-        if (enumerator.Enumerate() == 0) {
+        findDrives(enumerator);
+        if (enumerator.drives.isEmpty()) {
             err << "brisklo-clean: No USB Drives found to cleanup.\n";
             status = 1;
         }

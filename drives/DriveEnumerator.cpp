@@ -5,7 +5,10 @@
 int DriveEnumerator::Enumerate()
 {
     drives.clear();
+    unansweredRootPaths.clear();
     for (const RemovableDrives::DriveVolume &volume : RemovableDrives::connectedVolumes()) {
+        if (!volume.answered)
+            unansweredRootPaths.append(volume.rootPath);
         if (!volume.removable || volume.inquiry.isEmpty())
             continue;
         DriveInfo info;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class wndRefreshDrive;
 }
@@ -48,7 +50,10 @@ private:
     void describeForScreenReaders();
     bool allChecked() const;
     void collectSelectedDrives();
+    // Names the drives left out because their devices did not answer.
+    void tellUnansweredDrives();
 
     std::unique_ptr<Ui::wndRefreshDrive> ui;
     DriveEnumerator driveEnumerator; // its drives are in the order of the list's rows
+    QLabel *unansweredNote = nullptr;
 };

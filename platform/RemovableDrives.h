@@ -8,6 +8,9 @@
 // which of them are USB memory drives is left to the caller.
 namespace RemovableDrives {
 
+// How the volume's disk is attached to the computer.
+enum class Connection { Other, Usb, MemoryCard };
+
 struct DriveVolume
 {
     // Where the volume's root folder is reached, in the system's own form and ending with the
@@ -19,9 +22,13 @@ struct DriveVolume
     // it, or its vendor, product and revision laid out at their INQUIRY offsets; empty when the
     // device gives no identification.
     QByteArray inquiry;
-    // The volume label of a removable volume; empty when there is none or it cannot be read,
-    // and for fixed volumes, whose label nobody asks for.
+    // The volume label of a removable volume or one on USB or a memory card; empty when there
+    // is none or it cannot be read, and for other fixed volumes, whose label nobody asks for.
     QString label;
+    Connection connection = Connection::Other;
+    // False when the device did not answer its identification within a few seconds: it is
+    // given without one, and the question is not asked again while it still hangs.
+    bool answered = true;
 };
 
 // Every volume reachable now, each once (a volume reachable at several places is given at the

@@ -86,8 +86,11 @@ private slots:
             } else if (volume.rootPath == (drive + '\\').toUtf8()) {
                 QVERIFY(volume.removable);
                 QCOMPARE(volume.label, qEnvironmentVariable("TEST_DRIVE_LABEL"));
-                // Wine has no storage pass-through: no drive answers the INQUIRY there.
+                // Wine answers neither the storage property nor the pass-through: the drive
+                // names no device there, and it answers that at once.
                 QVERIFY(volume.inquiry.isEmpty());
+                QCOMPARE(volume.connection, RemovableDrives::Connection::Other);
+                QVERIFY(volume.answered);
             }
         }
     }
