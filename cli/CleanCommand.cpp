@@ -1,11 +1,12 @@
 #include "cli/CleanCommand.h"
 
 #include "BriskloVersion.h"
-#include "cleanup/PrintedPath.h"
-#include "cleanup/SafeText.h"
+#include "cleanup/text/PrintedPath.h"
+#include "cleanup/text/SafeText.h"
 #include "cli/CleanReport.h"
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
+#include "config/RuleSets.h"
 #include "drives/DriveEnumerator.h"
 #include "platform/Interruption.h"
 #include "platform/Terminal.h"
@@ -92,11 +93,16 @@ void CleanCommand::clean(RuleMatcher rules)
         cleanup.protect(ProtectedFolders::ofSystem());
     cleanup.setObserver(this);
     QList<CleanupTarget> cleaned = targets(status);
+    if (options.json)
+        json.emplace(out, options.dryRun, options.list);
     Interruption::stopOnInterruption(stopRequested);
     cleanup.clean(cleaned);
-    if (options.json)
-        out << CleanReport::json(cleaned, options.dryRun,
-                                 options.list ? &removedByTarget : nullptr);
+    if (json) {
+        // Every PATH has its object, those a stopped cleanup did not reach too.
+        for (qsizetype i = targetsFinished; i < cleaned.size(); ++i)
+            json->targetFinished(cleaned.at(i));
+        json->finish();
+    }
 }
 
 void CleanCommand::checkOutput()
@@ -138,7 +144,8 @@ void CleanCommand::listDrives()
     findDrives(enumerator);
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
         out << PrintedPath::of(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
-            << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]\n";
+            << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]    "
+            << DriveKinds::name(drive.kind) << '\n';
 }
 
 int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
@@ -155,6 +162,15 @@ int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
         for (const QString &rule : stored)
             candidates.append(rule.toUtf8());
     }
+    QStringList candidateTexts;
+    for (const QByteArray &rule : std::as_const(candidates))
+        candidateTexts.append(QString::fromUtf8(rule));
+    for (const QString &name : std::as_const(options.ruleSets)) {
+        for (const QString &rule : RuleSets::missingFrom(candidateTexts, *RuleSets::named(name))) {
+            candidates.append(rule.toUtf8());
+            candidateTexts.append(rule);
+        }
+    }
     QStringList problems;
     matcher = RuleMatcher::fromBytes(candidates, &problems);
     int refused = 0;
@@ -167,7 +183,7 @@ int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
                 << "' can never match a name: " << problem << '\n';
             if (options.rulesGiven)
                 refused = 2;
-        } else if (CleanupRules::matchesEveryName(QString::fromUtf8(rule)) && !options.forceRule) {
+        } else if (RuleMatcher::matchesEveryName(rule) && !options.forceRule) {
             err << "brisklo-clean: rule '" << SafeText::escaped(rule)
                 << "' matches every name and would remove everything below each PATH (give "
                    "--force-rule to use it; to name files that begin with '-', use -- or ./*)\n";
@@ -189,13 +205,16 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
     if (options.allDrives) {
         DriveEnumerator enumerator;
         findDrives(enumerator);
-        if (enumerator.drives.isEmpty()) {
+        const bool includeUsbDisks = AppSettings().includeUsbDisks();
+        for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+            if (DriveKinds::cleanedUnpicked(drive.kind, includeUsbDisks))
+                targets.append(CleanupTarget::fromNativePath(drive.nativeRootPath,
+                                                             drive.description().trimmed()));
+        }
+        if (targets.isEmpty()) {
             err << "brisklo-clean: No USB Drives found to cleanup.\n";
             status = 1;
         }
-        for (const DriveInfo &drive : std::as_const(enumerator.drives))
-            targets.append(
-                CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description().trimmed()));
     }
     for (const QByteArray &path : std::as_const(options.paths))
         targets.append(CleanupTarget::fromNativePath(path, folderDeviceInfo));
@@ -204,8 +223,13 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
 
 void CleanCommand::targetStarting(const CleanupTarget &target)
 {
-    removedHere.clear();
     progress.start(PrintedPath::of(target.nativePath));
+    if (json) {
+        json->targetStarting(target);
+        // Listing, the object is out before the first removal, which a failed write prevents.
+        if (options.list)
+            flushOutput();
+    }
 }
 
 void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
@@ -214,14 +238,14 @@ void CleanCommand::removed(const QByteArray &path, RemovedKind, qint64)
         out.flush();
         // With its NUL. A failed write sets the stream's error flag, which flushOutput() reads.
         (void)std::fwrite(path.constData(), 1, size_t(path.size()) + 1, stdout);
-    } else if (options.list && options.json) {
-        removedHere.append(PrintedPath::of(path));
+    } else if (options.list && json) {
+        json->removed(path);
     } else if (options.list) {
         out << PrintedPath::of(path) << '\n';
     }
-    // Each line goes out before the next removal: buffered, a failed write would show only
+    // Each entry goes out before the next removal: buffered, a failed write would show only
     // after thousands more entries had gone unlisted.
-    if (options.list && !options.json)
+    if (options.list)
         flushOutput();
     progress.removed();
 }
@@ -230,10 +254,11 @@ void CleanCommand::targetFinished(const CleanupTarget &target)
 {
     progress.finish();
     flushOutput();
-    if (options.json)
-        removedByTarget.append(removedHere);
+    ++targetsFinished;
     if (tell(target) != 0)
         status = 1;
+    if (json)
+        json->targetFinished(target);
     flushOutput();
 }
 
@@ -261,7 +286,7 @@ int CleanCommand::tell(const CleanupTarget &target)
         err << "brisklo-clean: cannot " << (failure.reading ? "read" : "remove") << " '"
             << PrintedPath::of(failure.path) << "': " << failure.reason << '\n';
     err.flush();
-    if (!options.json) {
+    if (!json) {
         *report << (reportedAny ? "\n" : "") << CleanReport::text(target, options.dryRun);
         reportedAny = true;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cleanup/CleanupRun.h"
+#include "cleanup/engine/CleanupRun.h"
 #include "cli/CleanOptions.h"
+#include "cli/CleanReport.h"
 #include "cli/ProgressLine.h"
 
 #include <QTextStream>
@@ -54,8 +55,8 @@ private:
     QTextStream *report; // stdout, or stderr where stdout carries raw paths
     ProgressLine progress;
     CleanOptions options;
-    QStringList removedHere;            // of the target being cleaned, for --list --json
-    QList<QStringList> removedByTarget; // of each target cleaned, for --list --json
+    std::optional<CleanReport::JsonWriter> json; // with --json
+    qsizetype targetsFinished = 0;
     bool reportedAny = false;
     int status = 0;
     std::atomic_bool stopRequested{false};

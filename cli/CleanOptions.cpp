@@ -1,5 +1,8 @@
 #include "cli/CleanOptions.h"
 
+#include "cleanup/text/SafeText.h"
+#include "config/RuleSets.h"
+
 CleanCommandLine::CleanCommandLine()
     : dryRunOption({QStringLiteral("n"), QStringLiteral("dry-run")},
                    QStringLiteral("Remove nothing; count and list what would go."))
@@ -10,6 +13,10 @@ CleanCommandLine::CleanCommandLine()
     , forceRuleOption(QStringLiteral("force-rule"),
                       QStringLiteral("Accept a rule that matches every name (\"*\", \"?*\"), "
                                      "which removes everything below each PATH."))
+    , ruleSetOption(QStringLiteral("rules-for"),
+                    QStringLiteral("Also remove what SYSTEM leaves behind (repeatable): macos, "
+                                   "windows or linux, added to the rules given or stored."),
+                    QStringLiteral("SYSTEM"))
     , listOption(QStringLiteral("list"),
                  QStringLiteral("Print each removed path on a line of its own; on Linux with "
                                 "control characters, backslashes and bytes that are not UTF-8 "
@@ -36,9 +43,9 @@ CleanCommandLine::CleanCommandLine()
     parser.setApplicationDescription(
         QStringLiteral("Removes the housekeeping files other systems leave behind (.DS_Store, "
                        "._*, Thumbs.db, .Trashes, ...) below each folder PATH."));
-    parser.addOptions({dryRunOption, ruleOption, forceRuleOption, listOption, nullOption,
-                       jsonOption, noPreserveRootOption, listDrivesOption, allDrivesOption,
-                       helpOption, versionOption});
+    parser.addOptions({dryRunOption, ruleOption, forceRuleOption, ruleSetOption, listOption,
+                       nullOption, jsonOption, noPreserveRootOption, listDrivesOption,
+                       allDrivesOption, helpOption, versionOption});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A folder to clean."),
                                  QStringLiteral("PATH..."));
 }
@@ -82,6 +89,16 @@ CleanCommandLine::Outcome CleanCommandLine::parse(const QStringList &arguments)
     parsed.rulesGiven = parser.isSet(ruleOption);
     for (const QString &rule : parser.values(ruleOption))
         parsed.rules.append(rule.toLatin1());
+    for (const QString &name : parser.values(ruleSetOption)) {
+        if (!RuleSets::named(name)) {
+            errorText = QStringLiteral("Unknown system '%1' for --rules-for: give macos, windows "
+                                       "or linux.")
+                            .arg(SafeText::escaped(name.toLatin1()));
+            return Outcome::UsageError;
+        }
+        if (!parsed.ruleSets.contains(name))
+            parsed.ruleSets.append(name);
+    }
     for (const QString &path : parser.positionalArguments())
         parsed.paths.append(path.toLatin1());
     if (parsed.nullSeparated && parsed.json) {
@@ -101,7 +118,7 @@ QString CleanCommandLine::usage() const
     QString text = parser.helpText();
     text.remove(0, text.indexOf(QLatin1Char('\n')));
     return QStringLiteral("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]... "
-                          "[--force-rule] [--list] "
+                          "[--force-rule] [--rules-for SYSTEM]... [--list] "
                           "[-0|--null] [--json] [--no-preserve-root] [--all-drives] "
                           "PATH...\n"
                           "       brisklo-clean --list-drives") +

@@ -16,6 +16,7 @@ struct CleanOptions
     bool forceRule = false;  // a rule that matches every name is accepted
     bool rulesGiven = false; // otherwise the stored rules apply
     QList<QByteArray> rules; // exactly as given
+    QStringList ruleSets;    // the names given to --rules-for, each a known set
     QList<QByteArray> paths; // exactly as given
 };
 
@@ -40,6 +41,7 @@ private:
     QCommandLineOption dryRunOption;
     QCommandLineOption ruleOption;
     QCommandLineOption forceRuleOption;
+    QCommandLineOption ruleSetOption;
     QCommandLineOption listOption;
     QCommandLineOption nullOption;
     QCommandLineOption jsonOption;

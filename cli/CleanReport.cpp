@@ -1,8 +1,8 @@
 #include "cli/CleanReport.h"
 
-#include "cleanup/FormatSize.h"
-#include "cleanup/PrintedPath.h"
-#include "cleanup/SafeText.h"
+#include "cleanup/text/FormatSize.h"
+#include "cleanup/text/PrintedPath.h"
+#include "cleanup/text/SafeText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +53,13 @@ QJsonArray errorsOf(const CleanupTarget &target)
     return errors;
 }
 
+// A value as JSON text, escaped as Qt's own JSON writer escapes it.
+QString jsonText(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
 } // namespace
 
 QString systemFolderRefusal()
@@ -79,30 +86,55 @@ QString text(const CleanupTarget &target, bool dryRun)
     return report + figures(target, dryRun);
 }
 
-QByteArray json(const QList<CleanupTarget> &targets, bool dryRun, const QList<QStringList> *removed)
+JsonWriter::JsonWriter(QTextStream &out, bool dryRun, bool listRemoved)
+    : out(out)
+    , dryRun(dryRun)
+    , listRemoved(listRemoved)
+{}
+
+void JsonWriter::targetStarting(const CleanupTarget &target)
 {
-    QJsonArray array;
-    for (qsizetype i = 0; i < targets.size(); ++i) {
-        const CleanupTarget &target = targets[i];
-        QJsonObject object{
-            {QStringLiteral("targetPath"), PrintedPath::of(target.nativePath)},
-            {QStringLiteral("deviceInfo"), target.deviceInfo},
-            {QStringLiteral("volumeLabel"), target.volumeLabel},
-            {QStringLiteral("isDrive"), target.isDrive},
-            {QStringLiteral("dryRun"), dryRun},
-            {QStringLiteral("freeSpaceBefore"), target.freeSpaceBefore},
-            {QStringLiteral("freeSpaceAfter"), target.freeSpaceAfter},
-            {QStringLiteral("filesRemoved"), target.filesRemoved},
-            {QStringLiteral("foldersRemoved"), target.foldersRemoved},
-            {QStringLiteral("spaceFreed"), target.spaceFreed},
-            {QStringLiteral("errors"), errorsOf(target)},
-        };
-        // A target that a stopped cleanup did not reach has no list: nothing was removed there.
-        if (removed)
-            object.insert(QStringLiteral("removed"), QJsonArray::fromStringList(removed->value(i)));
-        array.append(object);
-    }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    out << (anyTarget ? ",\n    {\n" : "[\n    {\n");
+    anyTarget = objectOpen = true;
+    anyRemoved = false;
+    member("targetPath", PrintedPath::of(target.nativePath));
+    member("deviceInfo", target.deviceInfo);
+    member("volumeLabel", target.volumeLabel);
+    member("isDrive", target.isDrive);
+    member("dryRun", dryRun);
+    member("freeSpaceBefore", target.freeSpaceBefore);
+    if (listRemoved)
+        out << "        \"removed\": [";
+}
+
+void JsonWriter::removed(const QByteArray &path)
+{
+    out << (anyRemoved ? ",\n            " : "\n            ") << jsonText(PrintedPath::of(path));
+    anyRemoved = true;
+}
+
+void JsonWriter::targetFinished(const CleanupTarget &target)
+{
+    if (!objectOpen)
+        targetStarting(target);
+    if (listRemoved)
+        out << (anyRemoved ? "\n        ],\n" : "],\n");
+    member("freeSpaceAfter", target.freeSpaceAfter);
+    member("filesRemoved", target.filesRemoved);
+    member("foldersRemoved", target.foldersRemoved);
+    member("spaceFreed", target.spaceFreed);
+    member("errors", errorsOf(target), "\n    }");
+    objectOpen = false;
+}
+
+void JsonWriter::finish()
+{
+    out << (anyTarget ? "\n]\n" : "[\n]\n");
+}
+
+void JsonWriter::member(const char *key, const QJsonValue &value, const char *after)
+{
+    out << "        \"" << key << "\": " << jsonText(value) << after;
 }
 
 } // namespace CleanReport

@@ -1,7 +1,9 @@
 # cmake -DSOURCE_DIR=<source root> -P CheckIncludes.cmake
 # Checks the #include lines of the product folders against the allowed arrows, which are written
 # down once: the "May include" column of the Layout table in README.md. A folder may always
-# include itself; a folder whose cell names none of ours may include nothing of ours.
+# include itself; a folder whose cell names none of ours may include nothing of ours. Every
+# folder with sources is in the table, but the tests and the build's own helpers (cmake/): a
+# folder the table does not know fails the check, as nothing would read its includes.
 cmake_minimum_required(VERSION 3.25)
 
 # Only headings and table rows: other lines may hold brackets, which would upset CMake lists.
@@ -38,6 +40,18 @@ function(folder_of path result)
 endfunction()
 
 set(violations 0)
+file(GLOB_RECURSE all_sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(source IN LISTS all_sources)
+    if(source MATCHES "^(tests|cmake|build[^/]*|\\.git)/")
+        continue()
+    endif()
+    folder_of("${source}" owner)
+    if(NOT owner)
+        get_filename_component(unknown "${source}" DIRECTORY)
+        message(SEND_ERROR "${source}: its folder ${unknown}/ is not in the README's Layout table")
+        math(EXPR violations "${violations} + 1")
+    endif()
+endforeach()
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(source IN LISTS sources)
@@ -53,7 +67,11 @@ foreach(folder IN LISTS folders)
             if(path MATCHES "^tests/")
                 set(target "tests")
             endif()
-            if(target AND NOT target IN_LIST allowed_${folder})
+            if(NOT target)
+                message(SEND_ERROR "${shown} includes \"${path}\", from a folder that the "
+                                   "README's Layout table does not list")
+                math(EXPR violations "${violations} + 1")
+            elseif(NOT target IN_LIST allowed_${folder})
                 set(others ${allowed_${folder}})
                 list(REMOVE_ITEM others "${folder}")
                 list(TRANSFORM others APPEND "/")

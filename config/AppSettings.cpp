@@ -12,6 +12,7 @@ const QString FirstRunKey = QStringLiteral("FirstRun");
 const QString RunHiddenKey = QStringLiteral("RunHidden");
 const QString AutoCleanupKey = QStringLiteral("AutoCleanup");
 const QString SilentAutoCleanupKey = QStringLiteral("SilentAutoCleanup");
+const QString IncludeUsbDisksKey = QStringLiteral("IncludeUsbDisks");
 const QString LastCleanupFolderKey = QStringLiteral("LastCleanupFolder");
 const QString SiteHostKey = QStringLiteral("SiteHost");
 const QString RulesArray = QStringLiteral("rules");
@@ -116,6 +117,16 @@ void AppSettings::setSilentAutoCleanup(bool on)
     setValue(SilentAutoCleanupKey, on);
 }
 
+bool AppSettings::includeUsbDisks() const
+{
+    return value(IncludeUsbDisksKey, false).toBool();
+}
+
+void AppSettings::setIncludeUsbDisks(bool on)
+{
+    setValue(IncludeUsbDisksKey, on);
+}
+
 QString AppSettings::lastCleanupFolder() const
 {
     return value(LastCleanupFolderKey).toString();
@@ -155,8 +166,9 @@ QStringList ReadCleanupRules(QString *unreadable)
     // The entries actually stored, numbered from 1 as the array writes them, up to its stored
     // size: a damaged size alone never makes this loop or allocate past what is there.
     const int size = settings.beginReadArray(RulesArray);
-    bool sizeStored = false;
-    settings.value(SizeKey).toInt(&sizeStored);
+    const bool sizeStored = settings.contains(SizeKey);
+    bool sizeIsNumber = false;
+    settings.value(SizeKey).toInt(&sizeIsNumber);
     QList<int> indexes;
     bool entriesStored = false;
     for (const QString &group : settings.childGroups()) {
@@ -174,10 +186,14 @@ QStringList ReadCleanupRules(QString *unreadable)
         rules.append(settings.value(RuleKey).toString());
     }
     settings.endArray();
-    // The store writes the size after the entries: entries without a size were cut off.
+    // The store writes the size after the entries: entries without a size were cut off. A size
+    // that is no count (negative, not a number) is damage too; 0 is the empty list.
     if (problem.isEmpty() && entriesStored && !sizeStored)
         problem = unreadableRules(
             settings, QCoreApplication::translate("AppSettings", "the rule list is cut off"));
+    if (problem.isEmpty() && sizeStored && (!sizeIsNumber || size < 0))
+        problem = unreadableRules(
+            settings, QCoreApplication::translate("AppSettings", "the file is damaged"));
     if (unreadable)
         *unreadable = problem;
     if (!problem.isEmpty() || rules.isEmpty())
@@ -187,6 +203,10 @@ QStringList ReadCleanupRules(QString *unreadable)
 
 void WriteCleanupRules(QSettings &settings, const QStringList &rules)
 {
+    // A shorter list leaves the entries past its size unread; an empty list, which stands for
+    // the defaults, leaves none of the user's old rules behind in the file.
+    if (rules.isEmpty())
+        settings.remove(RulesArray);
     settings.beginWriteArray(RulesArray);
     for (int i = 0; i < rules.size(); ++i) {
         settings.setArrayIndex(i);

@@ -18,6 +18,9 @@ public:
     void setAutoCleanup(bool on);
     bool silentAutoCleanup() const;
     void setSilentAutoCleanup(bool on);
+    // Whether Cleanup All and auto-cleanup take USB disks (SSDs, hard disks) too; off by default.
+    bool includeUsbDisks() const;
+    void setIncludeUsbDisks(bool on);
     QString lastCleanupFolder() const;
     void setLastCleanupFolder(const QString &folder);
     // The maker's web site as host[:port]; every web address of the program is built from it.

@@ -14,7 +14,7 @@ UpdateClient::UpdateClient(QObject *parent)
     deadline.setInterval(DefaultDeadline);
     connect(&deadline, &QTimer::timeout, this, [this] {
         fail(tr("The server did not answer in time."),
-             tr("No complete answer within %n second(s).", nullptr, deadline.interval() / 1000));
+             tr("No complete answer within %Ln second(s).", nullptr, deadline.interval() / 1000));
     });
 }
 
@@ -93,7 +93,7 @@ void UpdateClient::onFinished(QNetworkReply *reply)
 QString UpdateClient::problemWith(QNetworkReply *reply) const
 {
     if (reply->bytesAvailable() > MaxAnswerSize)
-        return tr("The answer of the server is larger than %1 KiB.").arg(MaxAnswerSize / 1024);
+        return tr("The answer of the server is larger than %L1 KiB.").arg(MaxAnswerSize / 1024);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int code = status.toInt();
     if (status.isValid() && (code < 200 || code > 299))

@@ -1,17 +1,19 @@
 #include "config/VersionCheck.h"
 
+#include "BriskloVersion.h"
 #include "config/UpdateClient.h"
+#include "config/WebAddresses.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QVersionNumber>
 
 #include <optional>
 
 namespace {
-const QString InstalledVersion = QStringLiteral("1.0");
-
 // The answers are translated in the context of the window that asked, which lupdate cannot see
 // at run time: here are its texts in the context of each window that checks for updates.
 [[maybe_unused]] const char *const AnswerTexts[] = {
@@ -20,11 +22,17 @@ const QString InstalledVersion = QStringLiteral("1.0");
     QT_TRANSLATE_NOOP("wndAbout", "New Version Check"),
     QT_TRANSLATE_NOOP("wndAbout", "A new version is available for download: Brisklo v%1"),
     QT_TRANSLATE_NOOP("wndAbout", "Installed version is the most current one"),
+    //: Button beside OK in the box that tells of a new version: opens Brisklo's home page,
+    //: where the new version can be downloaded, in the web browser.
+    QT_TRANSLATE_NOOP("wndAbout", "Open &Download Page"),
     QT_TRANSLATE_NOOP("wndBrisklo", "Warning"),
     QT_TRANSLATE_NOOP("wndBrisklo", "The server's answer was not understood."),
     QT_TRANSLATE_NOOP("wndBrisklo", "New Version Check"),
     QT_TRANSLATE_NOOP("wndBrisklo", "A new version is available for download: Brisklo v%1"),
     QT_TRANSLATE_NOOP("wndBrisklo", "Installed version is the most current one"),
+    //: Button beside OK in the box that tells of a new version: opens Brisklo's home page,
+    //: where the new version can be downloaded, in the web browser.
+    QT_TRANSLATE_NOOP("wndBrisklo", "Open &Download Page"),
 };
 } // namespace
 
@@ -39,10 +47,10 @@ std::optional<QString> VersionNamed(const QByteArray &body)
     return text;
 }
 
-bool IsNewer(const QString &version)
+bool IsNewer(const QString &offered, const QString &installed)
 {
-    return QVersionNumber::compare(QVersionNumber::fromString(version).normalized(),
-                                   QVersionNumber::fromString(InstalledVersion).normalized()) > 0;
+    return QVersionNumber::compare(QVersionNumber::fromString(offered).normalized(),
+                                   QVersionNumber::fromString(installed).normalized()) > 0;
 }
 
 namespace {
@@ -54,6 +62,23 @@ void ShowBox(QWidget *owner, QMessageBox::Icon icon, const QString &title, const
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(detail);
     box.exec();
+}
+
+// Tells of a newer version and offers the page it is downloaded from, the home page.
+void ShowNewVersion(QWidget *owner, const char *context, const QString &version)
+{
+    QMessageBox box(
+        QMessageBox::Warning, QCoreApplication::translate(context, "New Version Check"),
+        QCoreApplication::translate(context, "A new version is available for download: Brisklo v%1")
+            .arg(version),
+        QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    const QPushButton *download = box.addButton(
+        QCoreApplication::translate(context, "Open &Download Page"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == download)
+        QDesktopServices::openUrl(HomePageUrl("wndAbout"));
 }
 } // namespace
 
@@ -71,13 +96,10 @@ void ShowVersionAnswer(QWidget *owner, const UpdateClient &client, bool error)
                 QCoreApplication::translate(context, "The server's answer was not understood."));
         return;
     }
-    const QString title = QCoreApplication::translate(context, "New Version Check");
-    if (IsNewer(*version))
-        ShowBox(owner, QMessageBox::Warning, title,
-                QCoreApplication::translate(context,
-                                            "A new version is available for download: Brisklo v%1")
-                    .arg(*version));
+    if (IsNewer(*version, QLatin1String(BriskloVersion)))
+        ShowNewVersion(owner, context, *version);
     else
-        ShowBox(owner, QMessageBox::Information, title,
+        ShowBox(owner, QMessageBox::Information,
+                QCoreApplication::translate(context, "New Version Check"),
                 QCoreApplication::translate(context, "Installed version is the most current one"));
 }

@@ -1,5 +1,6 @@
 #include "config/wndAbout.h"
 
+#include "BriskloVersion.h"
 #include "config/VersionCheck.h"
 #include "config/WebAddresses.h"
 #include "ui_wndAbout.h"
@@ -29,7 +30,7 @@ wndAbout::wndAbout(QWidget *parent, Qt::WindowFlags flags)
     ui->setupUi(this);
     // Version and date are the program's own facts, never translated; the date is written as
     // the user's locale writes dates.
-    ui->labelVersion->setText(QStringLiteral("Version 1.0"));
+    ui->labelVersion->setText(QStringLiteral("Version %1").arg(QLatin1String(BriskloVersion)));
     ui->labelDate->setText(ReleaseDateText(QLocale()));
     describeForScreenReaders();
 

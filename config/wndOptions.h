@@ -21,6 +21,7 @@ public:
 
 private slots:
     void OnAddRule();
+    void OnAddRuleSet(const QString &setName);
     void OnEditRule();
     void OnRemoveRule();
     void OnSelectionChanged();
@@ -31,10 +32,18 @@ protected:
 
 private:
     void describeForScreenReaders();
+    void fitDefaultRules();
     // Asks for a rule until the user gives a usable one or cancels: a rule that can never match
     // is refused with its reason, and one that matches every name needs the user's yes. An
     // empty text or Cancel gives an empty string.
     QString askForRule(const QString &title, const QString &text);
+    // Whether a rule may join the list, as for a typed one: a rule that can never match is
+    // refused with its reason, one that matches every name needs the user's yes.
+    bool acceptsRule(const QString &rule);
+    // Offers the rule sets in the menu of "Add rules for…".
+    void offerRuleSets();
+    // Shows a rule in the list; the item keeps the rule itself, its text the shown form.
+    void appendRuleItem(const QString &rule);
     // Says what is wrong with the stored rules, once per opening.
     void tellAboutStoredRules();
     // A message in plain text: rules and paths are the user's text, not markup.

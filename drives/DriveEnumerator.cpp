@@ -9,10 +9,12 @@ int DriveEnumerator::Enumerate()
     for (const RemovableDrives::DriveVolume &volume : RemovableDrives::connectedVolumes()) {
         if (!volume.answered)
             unansweredRootPaths.append(volume.rootPath);
-        if (!volume.removable || volume.inquiry.isEmpty())
+        const std::optional<DriveKind> kind = DriveKinds::of(volume);
+        if (!kind)
             continue;
         DriveInfo info;
         info.FillFromInquiry(volume.rootPath, volume.inquiry, volume.label);
+        info.kind = *kind;
         drives.append(info);
     }
     return int(drives.size());

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
-// Finds the USB memory drives connected now: every volume whose device is removable and
-// reports SCSI identification. Nothing is cached between runs; failures only leave a drive out.
+// Finds the drives connected now, of every kind: each volume that DriveKinds::of() takes for a
+// drive. Nothing is cached between runs; failures only leave a drive out.
 class DriveEnumerator
 {
 public:

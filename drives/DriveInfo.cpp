@@ -1,5 +1,6 @@
 #include "drives/DriveInfo.h"
 
+#include "config/DeviceText.h"
 #include "platform/FileTree.h"
 
 namespace {
@@ -52,6 +53,8 @@ QByteArray DriveInfo::fullDescriptionBytes() const
 
 QString DriveInfo::listText() const
 {
-    return QString::asprintf("%ls %ls    [%ls]", qUtf16Printable(rootPath()),
-                             qUtf16Printable(label), qUtf16Printable(fullDescription()));
+    return QString::asprintf("%ls %ls    [%ls]    %ls", qUtf16Printable(rootPath()),
+                             qUtf16Printable(label),
+                             qUtf16Printable(ShownDeviceText(fullDescription())),
+                             qUtf16Printable(DriveKinds::name(kind)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drives/DriveKind.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,7 @@ struct DriveInfo
     QByteArray revision;       // INQUIRY bytes 32-35
     QByteArray vendorSpecific; // INQUIRY bytes 36-55; empty when the device left them zero
     QString label;             // the volume label; empty when there is none or it is unreadable
+    DriveKind kind = DriveKind::MemoryStick;
 
     // Fills the record for the volume whose root folder is rootPath (in the system's form, with
     // its final separator) from its INQUIRY data (bytes the data lacks count as zero) and label.
@@ -25,8 +28,9 @@ struct DriveInfo
     QString rootPath() const;
 
     // The drive's device description, the one text that names the device wherever it is shown
-    // (the report, the progress and tray messages) whichever command cleans it: "vendor revision
-    // product" trimmed at both ends, the blanks inside kept, e.g. "Generic  8.07 Flash Disk".
+    // (the report, the progress and tray messages, each as ShownDeviceText shows it) whichever
+    // command cleans it: "vendor revision product" trimmed at both ends, the blanks inside
+    // kept, e.g. "Generic  8.07 Flash Disk".
     // The vendor-specific area stays out: many devices put a serial number or junk there.
     QString description() const;
 
@@ -36,7 +40,8 @@ struct DriveInfo
     // The same as the device's own bytes.
     QByteArray fullDescriptionBytes() const;
 
-    // The line that shows the drive in the picker: root path, blank, label, four blanks, then
-    // the full description in brackets, e.g. "/media/stick/ HOLIDAY    [SanDisk  1.00 ...]".
+    // The line that shows the drive in the picker: root path, blank, label, four blanks, the
+    // full description as it is shown in brackets, four blanks and the kind's name, e.g.
+    // "/media/stick/ HOLIDAY    [SanDisk 1.00 Cruzer Blade]    memory stick".
     QString listText() const;
 };

@@ -4,9 +4,11 @@
 #include "platform/FileTree.h"
 #include "ui_wndRefreshDrive.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLocale>
+#include <QStyle>
 #include <QTextDocument>
 
 namespace {
@@ -27,7 +29,34 @@ QByteArray driveIdentity(const DriveInfo &drive)
     return drive.nativeRootPath + '\0' + drive.fullDescriptionBytes() + '\0' + drive.label.toUtf8();
 }
 
+// The desktop theme's picture of the kind where it has one, else one of our own or the style's.
+QIcon kindIcon(DriveKind kind)
+{
+    const QStyle *style = QApplication::style();
+    switch (kind) {
+    case DriveKind::MemoryStick:
+        return QIcon::fromTheme(QStringLiteral("drive-removable-media-usb"),
+                                QIcon(QStringLiteral(":/wndBrisklo/Resources/USBDrive32.png")));
+    case DriveKind::UsbDisk:
+        return QIcon::fromTheme(QStringLiteral("drive-harddisk-usb"),
+                                style->standardIcon(QStyle::SP_DriveHDIcon));
+    case DriveKind::MemoryCard:
+        return QIcon::fromTheme(QStringLiteral("media-flash"),
+                                style->standardIcon(QStyle::SP_DriveFDIcon));
+    }
+    return {};
+}
+
 } // namespace
+
+QListWidgetItem *wndRefreshDrive::newDriveItem(const DriveInfo &drive)
+{
+    auto *item = new QListWidgetItem(kindIcon(drive.kind), drive.listText());
+    // Tool tips take markup; a volume label is shown as it is.
+    item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
+    item->setCheckState(Qt::Unchecked);
+    return item;
+}
 
 wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -91,9 +120,7 @@ void wndRefreshDrive::FillDriveList()
     for (const DriveInfo &drive : std::as_const(driveEnumerator.drives)) {
         // Text and check state are set before the item joins the list, so filling emits no
         // itemChanged.
-        auto *item = new QListWidgetItem(drive.listText());
-        // Tool tips take markup; a volume label is shown as it is.
-        item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpacePre));
+        QListWidgetItem *item = newDriveItem(drive);
         const bool checkedByDefault = listWasEmpty && ui->listWidget->count() == 0;
         item->setCheckState(
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
@@ -173,7 +200,6 @@ void wndRefreshDrive::collectSelectedDrives()
     for (int row = 0; row < rows; ++row) {
         const QListWidgetItem *item = ui->listWidget->item(row);
         if (item->checkState() == Qt::Checked)
-            selectedDrives.append({driveEnumerator.drives.at(row).rootPath(),
-                                   driveEnumerator.drives.at(row).description()});
+            selectedDrives.append(driveEnumerator.drives.at(row));
     }
 }

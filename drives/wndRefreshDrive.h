@@ -4,11 +4,11 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <memory>
 
 class QLabel;
+class QListWidgetItem;
 
 namespace Ui {
 class wndRefreshDrive;
@@ -30,14 +30,16 @@ public:
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
 
+    // The list's line for a drive, unchecked: its text, the whole text as tool tip, and a small
+    // picture of its kind in front.
+    static QListWidgetItem *newDriveItem(const DriveInfo &drive);
+
     // Rebuilds the list from a fresh enumeration. A drive listed before keeps its check; a new
     // one is unchecked, unless it is the first drive of a list that was empty.
     void FillDriveList();
 
-    // One (root path, device description) pair per checked drive, in list order, e.g.
-    // ("/media/stick/", "Generic  8.07 Flash Disk"), the description as DriveInfo gives it.
-    // Filled only by accept() and OnPreview().
-    QList<QPair<QString, QString>> selectedDrives;
+    // The checked drives, in list order. Filled only by accept() and OnPreview().
+    QList<DriveInfo> selectedDrives;
 
 private slots:
     void OnRescanDevices();

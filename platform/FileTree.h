@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,16 @@ struct Identity
     {
         return volume == other.volume && object == other.object;
     }
+};
+
+// What one entry takes. size: its own size in bytes (a link's own, not its target's).
+// freed: what its volume gets back when it goes, the space allocated to it rather than its
+// size: a sparse file's holes and a compressed file's savings take nothing, a folder's own
+// blocks count, and a file with other hard links frees nothing while they stay.
+struct EntrySpace
+{
+    qint64 size = 0;
+    qint64 freed = 0;
 };
 
 // The outcome of one call on the file system: success, or the system's reason for refusing.
@@ -89,8 +100,9 @@ public:
     void close();
     std::optional<Identity> identity() const;
 
-    // The size of an entry itself (a link's own size, not its target's).
-    std::optional<qint64> entrySize(const char *name) const;
+    // The size of an entry itself (a link's own, not its target's), and what removing it gives
+    // back to the volume. See EntrySpace.
+    std::optional<EntrySpace> entrySpace(const char *name) const;
     // True when the entry is a link that leads to a folder.
     bool linksToFolder(const char *name) const;
     Status removeFile(const char *name) const;
@@ -128,19 +140,26 @@ struct Entry
 class FolderReader
 {
 public:
-    FolderReader();
+    // Once stopRequested turns true, no further entry is given: it is read before each one,
+    // so neither another batch of the listing nor another entry's examination waits on a slow
+    // medium after a stop.
+    explicit FolderReader(const std::atomic_bool &stopRequested);
     ~FolderReader();
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;
 
     // Starts reading a freshly opened folder.
     void start(const Folder &folder);
-    // The next entry; false at the end or when the folder cannot be read further.
+    // The next entry; false at the end, when the folder cannot be read further, or on a stop.
     bool next(Entry &entry);
-    // Why reading stopped before the end; ok after a complete listing.
+    // Why reading stopped before the end; ok after a complete listing or a stop.
     Status status() const;
 
 private:
+    // Read before each batch of the listing and before each entry's examination.
+    bool stopped() const { return stopRequested.load(std::memory_order_relaxed); }
+
+    const std::atomic_bool &stopRequested;
     struct State;
     std::unique_ptr<State> state;
 };

@@ -8,8 +8,10 @@
 namespace Interruption {
 
 // From now on the first interruption sets stop instead of ending the program; a second one
-// ends it as usual, so a run that does not stop can still be killed. stop must live as long as
-// the program.
+// ends it as usual, so a run that does not stop can still be killed, even while the program
+// waits in a call that no signal interrupts (a slow medium's reply). stop must live as long as
+// the program. On Linux the calling thread, and the threads it starts afterwards, block the
+// interruptions: a thread of their own takes them.
 void stopOnInterruption(std::atomic_bool &stop);
 
 // True once an interruption has arrived.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what Brisklo needs, builds it and starts it in the current desktop session.
+# Installs what Brisklo needs, builds it and starts it in the current desktop session. Only the
+# programs are built; the build folder's tests stay configured for ./scripts/test.sh.
 source "$(dirname "$0")/common.sh"
 install_packages
-build -DBUILD_TESTING=OFF
+build_targets brisklo brisklo-clean brisklo-render
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     cat >&2 <<MSG
 Brisklo is built ($BUILD_DIR/brisklo) but cannot start here: it is a desktop program and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Static analysis of the program's code: clang-tidy (.clang-tidy) and cppcheck
 # (.cppcheck-suppressions) on each FILE given, else on every .cpp file the build compiles outside
-# tests/ and the generated code. A header stands for the .cpp file of its name. Both take the
+# tests/ and the generated code; and, but for --windows-code, the layout of .clang-format on each
+# FILE given, else on every source of the checkout, tests included. A header stands for the .cpp file of its name. Both take the
 # compiler's options from the build's compile_commands.json (BRISKLO_BUILD_DIR, else build/), so
 # build first. The Windows cross build (build-windows/, mingw-w64) is analysed as Windows code:
 # for its own compiler's target, with its C++ library and Windows' types and macros.
@@ -15,7 +16,7 @@ BUILD_DIR=$(realpath -m -- "${BRISKLO_BUILD_DIR:-$SOURCE_DIR/build}")
 DATABASE=$BUILD_DIR/compile_commands.json
 JOBS=$(nproc)
 
-for tool in clang-tidy-15 cppcheck; do
+for tool in clang-tidy-15 clang-format-15 cppcheck; do
     command -v "$tool" >/dev/null || { echo "static-analysis: $tool is missing" >&2; exit 2; }
 done
 [ -f "$DATABASE" ] || { echo "static-analysis: no $DATABASE; build first" >&2; exit 2; }
@@ -85,6 +86,16 @@ if [ -n "$windows_code_only" ]; then
 fi
 
 status=0
+if [ -z "$windows_code_only" ]; then
+    if (($#)); then
+        formatted=("$@")
+    else
+        mapfile -t formatted < <(git -C "$SOURCE_DIR" ls-files -- '*.cpp' '*.h' |
+            sed "s|^|$SOURCE_DIR/|")
+    fi
+    clang-format-15 --dry-run --Werror "${formatted[@]}" || status=1
+fi
+
 # One clang-tidy per file, as many at once as there are cores; clang's count of the warnings
 # it hid in system headers is left out.
 printf '%s\0' "${files[@]}" |

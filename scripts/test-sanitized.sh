@@ -6,4 +6,4 @@ source "$(dirname "$0")/common.sh"
 install_packages
 build_sanitized
 cd "$SANITIZED_BUILD_DIR"
-ctest --output-on-failure --timeout 900 "$@"
+run_ctest --timeout 900 "$@"

@@ -62,7 +62,7 @@ cd "$BUILD_DIR"
 "$SOURCE_DIR/tests/shell/with-x-server.sh" bash -c '
     wineboot -i >/dev/null 2>&1
     status=0
-    ctest --output-on-failure --timeout 600 "$@" || status=$?
+    ctest --output-on-failure --no-tests=error --timeout 600 "$@" || status=$?
     wineserver -k 2>/dev/null || true
     exit $status' ctest-under-wine "$@"
 

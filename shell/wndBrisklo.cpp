@@ -1,14 +1,17 @@
 #include "shell/wndBrisklo.h"
 
-#include "cleanup/CleanupHistory.h"
-#include "cleanup/CleanupReport.h"
-#include "cleanup/CleanupTarget.h"
-#include "cleanup/ProtectedFolders.h"
-#include "cleanup/wndHistory.h"
-#include "cleanup/wndPreview.h"
-#include "cleanup/wndProgress.h"
-#include "cleanup/wndResults.h"
+#include "BriskloVersion.h"
+#include "cleanup/engine/CleanupTarget.h"
+#include "cleanup/engine/ProtectedFolders.h"
+#include "cleanup/history/CleanupHistory.h"
+#include "cleanup/job/CleanupJob.h"
+#include "cleanup/report/CleanupReport.h"
+#include "cleanup/ui/wndHistory.h"
+#include "cleanup/ui/wndPreview.h"
+#include "cleanup/ui/wndProgress.h"
+#include "cleanup/ui/wndResults.h"
 #include "config/AppSettings.h"
+#include "config/DeviceText.h"
 #include "config/VersionCheck.h"
 #include "config/WebAddresses.h"
 #include "config/wndAbout.h"
@@ -16,6 +19,9 @@
 #include "drives/DriveEnumerator.h"
 #include "drives/wndRefreshDrive.h"
 #include "platform/FileTree.h"
+#include "shell/AccessibleLabels.h"
+#include "shell/AutoCleanup.h"
+#include "shell/DriveTarget.h"
 #include "shell/LinkLabelFocus.h"
 #include "ui_wndBrisklo.h"
 
@@ -32,11 +38,21 @@
 wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , ui(std::make_unique<Ui::wndBriskloClass>())
+    , autoCleanup(new AutoCleanup(
+          [] {
+              DriveEnumerator enumerator;
+              enumerator.Enumerate();
+              return enumerator.drives;
+          },
+          this))
 {
     ui->setupUi(this);
+    // The program's icon, on this window and on every window and message box it opens.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wndBrisklo/Resources/cleanup.png")));
     // The window takes the size its texts need, at least the form's width, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     LinkLabelFocus::install();
+    AccessibleLabels::install();
     describeForScreenReaders();
     connectForm();
     centreOnScreen();
@@ -56,9 +72,11 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
             &wndBrisklo::tellHistoryNotWritten);
 
     // The drives present at start are only recorded; later arrivals may be cleaned.
-    connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, this,
-            &wndBrisklo::OnDrivesMayHaveChanged);
-    UpdateDriveList(false);
+    connect(&deviceMonitor, &DeviceMonitor::drivesMayHaveChanged, autoCleanup,
+            &AutoCleanup::compareDrives);
+    connect(autoCleanup, &AutoCleanup::visibleCleanupWanted, this, &wndBrisklo::cleanupNewDrive);
+    connect(autoCleanup, &AutoCleanup::silentCleanupEnded, this, &wndBrisklo::silentCleanupEnded);
+    autoCleanup->recordConnectedDrives();
 
     AppSettings settings;
     if (settings.runHidden() && canHideToTray())
@@ -92,6 +110,10 @@ void wndBrisklo::connectForm()
     connect(ui->action_Check_For_Updates, &QAction::triggered, this,
             &wndBrisklo::OnCheckForUpdates);
     connect(ui->actionHomepage, &QAction::triggered, this, &wndBrisklo::OnOnlineHelp);
+    // Enter runs a focused command as Space does; Qt's buttons take Enter by themselves only
+    // in dialogs.
+    for (QCommandLinkButton *command : {ui->CleanupDrive, ui->CleanupAllDrives, ui->CustomCleanup})
+        command->setAutoDefault(true);
 }
 
 void wndBrisklo::describeForScreenReaders()
@@ -126,7 +148,7 @@ void wndBrisklo::createTray()
 
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setContextMenu(trayMenu);
-    trayIcon->setToolTip(QStringLiteral("Brisklo 1.0"));
+    trayIcon->setToolTip(QStringLiteral("Brisklo %1").arg(QLatin1String(BriskloVersion)));
     trayIcon->setIcon(QIcon(QStringLiteral(":/wndBrisklo/Resources/cleanup.png")));
     trayIcon->show();
 }
@@ -180,7 +202,8 @@ void wndBrisklo::closeEvent(QCloseEvent *event)
 
 void wndBrisklo::shutdown()
 {
-    shuttingDown = true;
+    // A comparison that was cleaning when "&Shutdown" came starts no further cleanup.
+    autoCleanup->stopStartingCleanups();
     // The installer waits for the program to end: a cleanup under way stops at once.
     for (wndProgress *progress : findChildren<wndProgress *>())
         progress->abortWithoutAsking();
@@ -216,56 +239,43 @@ void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
         setVisible(true);
 }
 
-void wndBrisklo::runAndReport(wndProgress &progress)
+void wndBrisklo::runAndReport(const QList<CleanupTarget> &targets)
 {
-    if (progress.StartCleanup(false) != 1)
-        return;
+    CleanupJob job(targets);
+    wndProgress progress(job, this);
+    if (progress.StartCleanup() == wndProgress::Completed)
+        showReport(job.targets());
+}
+
+void wndBrisklo::showReport(const QList<CleanupTarget> &targets)
+{
     wndResults results(this);
-    results.targets = progress.targets;
+    results.targets = targets;
     results.ShowReport();
-}
-
-bool wndBrisklo::waitsForSilentCleanup(Command command)
-{
-    if (!silentCleanupRunning)
-        return false;
-    if (!waitingCommands.contains(command))
-        waitingCommands.append(command);
-    return true;
-}
-
-void wndBrisklo::runWaitingCommands()
-{
-    // Each command checks again: one of them may start a silent cleanup of its own.
-    for (const Command command : std::exchange(waitingCommands, {}))
-        (this->*command)();
 }
 
 void wndBrisklo::OnCleanupDrive()
 {
-    if (waitsForSilentCleanup(&wndBrisklo::OnCleanupDrive))
+    if (autoCleanup->postpones(this, "OnCleanupDrive"))
         return;
     wndRefreshDrive picker(this);
     const int answer = picker.exec();
     if (answer != QDialog::Accepted && answer != wndRefreshDrive::PreviewRequested)
         return;
     QList<CleanupTarget> targets;
-    for (const auto &[rootPath, description] : std::as_const(picker.selectedDrives))
-        targets.append(CleanupTarget(rootPath, description));
+    for (const DriveInfo &drive : std::as_const(picker.selectedDrives))
+        targets.append(DriveTarget(drive));
     if (answer == wndRefreshDrive::PreviewRequested) {
         previewThenClean(targets);
         return;
     }
-    wndProgress progress(this);
-    progress.targets = targets;
-    runAndReport(progress);
+    runAndReport(targets);
 }
 
 void wndBrisklo::OnCleanupAllDrives()
 {
-    if (waitsForSilentCleanup(&wndBrisklo::OnCleanupAllDrives))
+    if (autoCleanup->postpones(this, "OnCleanupAllDrives"))
         return;
-    wndProgress progress(this);
     DriveEnumerator enumerator;
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, QStringLiteral("Brisklo"),
@@ -275,30 +285,30 @@ void wndBrisklo::OnCleanupAllDrives()
         return;
 
     enumerator.Enumerate();
-    for (const DriveInfo &drive : std::as_const(enumerator.drives))
-        progress.targets.append(
-            CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
-    if (progress.targets.isEmpty()) {
+    const bool includeUsbDisks = AppSettings().includeUsbDisks();
+    QList<CleanupTarget> targets;
+    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+        if (DriveKinds::cleanedUnpicked(drive.kind, includeUsbDisks))
+            targets.append(DriveTarget(drive));
+    }
+    if (targets.isEmpty()) {
         QMessageBox warning(QMessageBox::Warning, tr("Warning"),
                             tr("No USB Drives found to cleanup."), QMessageBox::NoButton, this,
                             Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         warning.exec();
         return;
     }
-    runAndReport(progress);
+    runAndReport(targets);
 }
 
 void wndBrisklo::OnCustomCleanup()
 {
-    if (waitsForSilentCleanup(&wndBrisklo::OnCustomCleanup))
+    if (autoCleanup->postpones(this, "OnCustomCleanup"))
         return;
     const QString folder = chooseCleanupFolder();
     if (folder.isEmpty())
         return;
-    wndProgress progress(this);
-    progress.targets.append(
-        CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder")));
-    runAndReport(progress);
+    runAndReport({CleanupTarget(QDir::toNativeSeparators(folder), QStringLiteral("Folder"))});
 }
 
 QString wndBrisklo::chooseCleanupFolder()
@@ -333,7 +343,7 @@ bool wndBrisklo::refusedAsSystemFolder(const QString &folder)
 
 void wndBrisklo::OnPreviewCustomCleanup()
 {
-    if (waitsForSilentCleanup(&wndBrisklo::OnPreviewCustomCleanup))
+    if (autoCleanup->postpones(this, "OnPreviewCustomCleanup"))
         return;
     const QString folder = chooseCleanupFolder();
     if (!folder.isEmpty())
@@ -345,26 +355,15 @@ void wndBrisklo::OnPreviewCustomCleanup()
 // starts again from the targets as they were, and cleans exactly what was previewed.
 void wndBrisklo::previewThenClean(const QList<CleanupTarget> &targets)
 {
-    wndProgress dryRun(this);
+    CleanupJob dryRun(targets);
     dryRun.setDryRun(true);
-    dryRun.targets = targets;
-    if (dryRun.StartCleanup(false) != 1)
+    wndProgress progress(dryRun, this);
+    if (progress.StartCleanup() != wndProgress::Completed)
         return;
-    wndPreview preview(dryRun.targets, this);
+    wndPreview preview(dryRun.targets(), this);
     if (preview.exec() != QDialog::Accepted)
         return;
-    wndProgress progress(this);
-    progress.targets = targets;
-    runAndReport(progress);
-}
-
-void wndBrisklo::OnDrivesMayHaveChanged()
-{
-    // As when the wait froze the program: a drive connected meanwhile is found by the first
-    // comparison after the silent cleanup.
-    if (waitsForSilentCleanup(&wndBrisklo::OnDrivesMayHaveChanged))
-        return;
-    UpdateDriveList(true);
+    runAndReport(targets);
 }
 
 void wndBrisklo::OnHistory()
@@ -385,50 +384,27 @@ void wndBrisklo::tellHistoryNotWritten(const QString &reason)
         ui->statusBar->showMessage(text);
 }
 
-void wndBrisklo::UpdateDriveList(bool autoCleanup)
+void wndBrisklo::cleanupNewDrive(const CleanupTarget &target)
 {
-    DriveEnumerator enumerator;
-    enumerator.Enumerate();
-    QStringList connected;
-    for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
-        connected.append(drive.drive);
-        if (knownDrives.contains(drive.drive))
-            continue;
-        // Recorded before its cleanup, so a comparison nested in that cleanup's dialogs
-        // does not clean it again.
-        knownDrives.append(drive.drive);
-        // A comparison that was cleaning when "&Shutdown" came starts no further cleanup.
-        if (autoCleanup && !shuttingDown && AppSettings().autoCleanup())
-            cleanupNewDrive(drive);
-    }
-    // Forgotten once gone, so a drive mounted again counts as new.
-    knownDrives.removeIf([&connected](const QString &known) { return !connected.contains(known); });
+    CleanupJob job({target});
+    wndProgress progress(job, this);
+    if (progress.StartCleanup() == wndProgress::Completed)
+        reportNewDriveCleanup(job.targets());
 }
 
-void wndBrisklo::cleanupNewDrive(const DriveInfo &drive)
+void wndBrisklo::silentCleanupEnded(const QList<CleanupTarget> &targets, bool completed)
 {
-    wndProgress progress(this);
-    progress.targets.append(
-        CleanupTarget::fromNativePath(drive.nativeRootPath, drive.description()));
-    const bool silent = AppSettings().silentAutoCleanup();
-    if (silent)
-        silentCleanupRunning = true;
-    const int result = progress.StartCleanup(silent);
-    if (silent) {
-        silentCleanupRunning = false;
-        // Queued: this comparison first finishes, as it did before the commands were heard.
-        if (!waitingCommands.isEmpty())
-            QMetaObject::invokeMethod(this, &wndBrisklo::runWaitingCommands, Qt::QueuedConnection);
-    }
-    if (result != 1)
-        return;
-    wndResults results(this);
-    results.targets = progress.targets;
+    if (completed)
+        reportNewDriveCleanup(targets);
+}
+
+void wndBrisklo::reportNewDriveCleanup(const QList<CleanupTarget> &targets)
+{
     // Read again: the user may have changed it while the cleanup ran.
     if (!AppSettings().silentAutoCleanup())
-        results.ShowReport();
+        showReport(targets);
     else
-        tellFailures(progress.targets.constFirst());
+        tellFailures(targets.constFirst());
 }
 
 // A silent cleanup shows no report, so what it could not remove, or that it could not clean the
@@ -439,7 +415,7 @@ void wndBrisklo::tellFailures(const CleanupTarget &target)
     if (problem.isEmpty())
         return;
     showTrayWarning(tr("The cleanup of %1 [%2] was not complete. %3")
-                        .arg(target.targetPath, target.deviceInfo, problem));
+                        .arg(target.targetPath, ShownDeviceText(target.deviceInfo), problem));
 }
 
 // Paths and device names are outside text: shown as they are, never read as markup.

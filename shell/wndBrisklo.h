@@ -9,11 +9,11 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
+class AutoCleanup;
+class CleanupJob;
 class QAction;
 class QMenu;
-class wndProgress;
 struct CleanupTarget;
-struct DriveInfo;
 
 namespace Ui {
 class wndBriskloClass;
@@ -50,28 +50,21 @@ private slots:
     void showUI();
     void closeToTray();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
-    void OnDrivesMayHaveChanged();
     void OnPreviewCustomCleanup();
     void OnHistory();
     void tellHistoryNotWritten(const QString &reason);
 
 private:
-    using Command = void (wndBrisklo::*)();
-    // A silent cleanup keeps the program responsive, but no other cleanup starts while it
-    // runs: a command or drive comparison asked for meanwhile is put off (true) and runs when
-    // the silent cleanup has ended, in the order asked, once however often it was asked.
-    bool waitsForSilentCleanup(Command command);
-    void runWaitingCommands();
-
-    // Compares the USB drives connected now with those seen before: new ones are recorded and,
-    // when autoCleanup is set and the options say so, cleaned; vanished ones are forgotten.
-    void UpdateDriveList(bool autoCleanup);
-    void cleanupNewDrive(const DriveInfo &drive);
+    // A new drive cleaned automatically: its report, or for a silent cleanup its failures.
+    void cleanupNewDrive(const CleanupTarget &target);
+    void silentCleanupEnded(const QList<CleanupTarget> &targets, bool completed);
+    void reportNewDriveCleanup(const QList<CleanupTarget> &targets);
     void tellFailures(const CleanupTarget &target);
     // Every tray message goes through here, so that its text shows as plain text.
     void showTrayWarning(const QString &text);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report.
-    void runAndReport(wndProgress &progress);
+    void runAndReport(const QList<CleanupTarget> &targets);
+    void showReport(const QList<CleanupTarget> &targets);
     // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
     void previewThenClean(const QList<CleanupTarget> &targets);
     // The folder the user chooses for a custom cleanup, remembered for the next time; empty
@@ -92,11 +85,8 @@ private:
 
     std::unique_ptr<Ui::wndBriskloClass> ui;
     UpdateClient updateClient;
-    QStringList knownDrives; // mount points of the USB drives already seen
-    bool silentCleanupRunning = false;
-    QList<Command> waitingCommands;
-    bool shuttingDown = false;
     DeviceMonitor deviceMonitor;
+    AutoCleanup *autoCleanup;
     NotificationArea notificationArea;
     QAction *openAction = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;

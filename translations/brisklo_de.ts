@@ -61,67 +61,6 @@
             <numerusform>… und %n weitere entfernte Einträge, nicht aufbewahrt</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 files</source>
-        <translation>
-            <numerusform>%1 Datei</numerusform>
-            <numerusform>%1 Dateien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 folders</source>
-        <translation>
-            <numerusform>%1 Ordner</numerusform>
-            <numerusform>%1 Ordner</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>Nicht bereinigt: Die Bereinigung wurde vorher abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Could not be opened: %1</source>
-        <translation>Konnte nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <source>Would remove %1 and %2, %3.</source>
-        <translation>Würde %1 und %2 entfernen, %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 and %2, %3.</source>
-        <translation>%1 und %2 entfernt, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n Eintrag nicht entfernt oder nicht gelesen.</numerusform>
-            <numerusform>%n Einträge nicht entfernt oder nicht gelesen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Free space %1 before, %2 after.</source>
-        <translation>Freier Speicher vorher %1, nachher %2.</translation>
-    </message>
-    <message>
-        <source>Target path</source>
-        <translation>Zielpfad</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Datenträgerbezeichnung</translation>
-    </message>
-    <message>
-        <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
-    </message>
 </context>
 <context>
     <name>CleanupDetailsView</name>
@@ -178,6 +117,54 @@
     </message>
 </context>
 <context>
+    <name>CleanupReport</name>
+    <message>
+        <source>Target path</source>
+        <translation>Zielpfad</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Freier Speicher vor der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Freier Speicher nach der Bereinigung</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Entfernte Dateien</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Entfernte Ordner</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Freigegebener Speicher</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>Nicht entfernt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kind of drive</source>
+        <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
+        <translation>Art des Laufwerks</translation>
+    </message>
+</context>
+<context>
     <name>CleanupRules</name>
     <message>
         <source>an empty rule matches no name</source>
@@ -191,6 +178,10 @@
         <source>not a valid pattern</source>
         <translation>kein gültiges Muster</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -202,12 +193,112 @@
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>ein Ordner dieses Zweigs wurde während der Bereinigung verschoben; der Rest des Zweigs blieb unverändert</translation>
     </message>
+    <message>
+        <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <translation>dieser Ordner ist zugleich einer der Ordner, in denen er liegt (eine Schleife im Dateisystem); er blieb unverändert</translation>
+    </message>
 </context>
 <context>
-    <name>RuleMatcher</name>
+    <name>DetailsFile</name>
     <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>ein Byte, das kein Text ist, darf nicht in eckigen Klammern stehen</translation>
+        <source>Target path</source>
+        <translation>Zielpfad</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Datenträgerbezeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>DriveKind</name>
+    <message>
+        <source>memory stick</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: a USB stick (removable media on USB, a card in a USB card reader too)</extracomment>
+        <translation>USB-Stick</translation>
+    </message>
+    <message>
+        <source>USB disk</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SSD or a hard disk in a USB case</extracomment>
+        <translation>USB-Festplatte</translation>
+    </message>
+    <message>
+        <source>memory card</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SD card in the computer&apos;s own card slot</extracomment>
+        <translation>Speicherkarte</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSets</name>
+    <message>
+        <source>macOS</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders macOS leaves on a drive</extracomment>
+        <translation>macOS</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders Windows leaves on a drive</extracomment>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Linux desktops</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: what the desktops of Linux (GNOME, KDE and the like) leave on a drive</extracomment>
+        <translation>Linux-Desktops</translation>
+    </message>
+</context>
+<context>
+    <name>TargetText</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 Ordner</numerusform>
+            <numerusform>%1 Ordner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>Nicht bereinigt: Die Bereinigung wurde vorher abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>Konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Würde %1 und %2 entfernen, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>%1 und %2 entfernt, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n Eintrag nicht entfernt oder nicht gelesen.</numerusform>
+            <numerusform>%n Einträge nicht entfernt oder nicht gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Freier Speicher vorher %1, nachher %2.</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
     </message>
 </context>
 <context>
@@ -215,17 +306,6 @@
     <message>
         <source>The server did not answer in time.</source>
         <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
-        <translation>
-            <numerusform>Keine vollständige Antwort innerhalb von %n Sekunde.</numerusform>
-            <numerusform>Keine vollständige Antwort innerhalb von %n Sekunden.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The answer of the server is larger than %1 KiB.</source>
-        <translation>Die Antwort des Servers ist größer als %1 KiB.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1 instead of the version file.</source>
@@ -258,6 +338,17 @@
     <message>
         <source>The update check failed.</source>
         <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %Ln second(s).</source>
+        <translation>
+            <numerusform>Keine vollständige Antwort innerhalb von %Ln Sekunde.</numerusform>
+            <numerusform>Keine vollständige Antwort innerhalb von %Ln Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %L1 KiB.</source>
+        <translation>Die Antwort des Servers ist größer als %L1 KiB.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +486,11 @@ p, li { white-space: pre-wrap; }
         <source>Installed version is the most current one</source>
         <translation>Die installierte Version ist die neueste</translation>
     </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>&amp;Download-Seite öffnen</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -461,6 +557,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>Die installierte Version ist die neueste</translation>
+    </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>&amp;Download-Seite öffnen</translation>
     </message>
 </context>
 <context>
@@ -619,10 +720,6 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Run at Windows startup</source>
-        <translation>Mit Windows starten</translation>
-    </message>
-    <message>
         <source>Run &amp;hidden</source>
         <translation>&amp;Versteckt starten</translation>
     </message>
@@ -746,6 +843,35 @@ Trotzdem verwenden?</translation>
         <source>Close without storing any change</source>
         <translation>Schließen, ohne Änderungen zu speichern</translation>
     </message>
+    <message>
+        <source>Include USB &amp;hard disks and SSDs</source>
+        <extracomment>Options: whether Cleanup All and the automatic cleanup also take disks on USB (SSDs, hard disks), not only memory sticks and cards</extracomment>
+        <translation>&amp;USB-Festplatten und SSDs einbeziehen</translation>
+    </message>
+    <message>
+        <source>Add rules &amp;for…</source>
+        <extracomment>Options: a button whose menu lists systems (macOS, Windows, Linux desktops); choosing one adds the rules for the files that system leaves behind</extracomment>
+        <translation>Regeln &amp;für…</translation>
+    </message>
+    <message>
+        <source>Cleanup All and the automatic cleanup also clean disks connected through USB, not only memory sticks and cards</source>
+        <extracomment>Read by screen readers for &quot;Include USB hard disks and SSDs&quot;</extracomment>
+        <translation>Die Bereinigung aller Laufwerke und die automatische Bereinigung erfassen auch über USB angeschlossene Festplatten, nicht nur USB-Sticks und Speicherkarten</translation>
+    </message>
+    <message>
+        <source>Add the rules for the files and folders another system leaves behind</source>
+        <extracomment>Read by screen readers for &quot;Add rules for…&quot;</extracomment>
+        <translation>Die Regeln für die Dateien und Ordner hinzufügen, die ein anderes System hinterlässt</translation>
+    </message>
+    <message>
+        <source>The list holds every rule for %1 already.</source>
+        <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
+        <translation>Die Liste enthält bereits jede Regel für %1.</translation>
+    </message>
+    <message>
+        <source>Clean each USB drive with the rules below as soon as it is connected</source>
+        <translation>Jedes USB-Laufwerk gleich beim Anschließen mit den Regeln unten bereinigen</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -830,10 +956,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Refresf USB Drive</source>
         <translation>USB-Laufwerk bereinigen</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -966,46 +1088,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>wndResults</name>
     <message>
-        <source>Target path</source>
-        <translation>Zielpfad</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <source>Free space before cleanup</source>
-        <translation>Freier Speicher vor der Bereinigung</translation>
-    </message>
-    <message>
-        <source>Free space after cleanup</source>
-        <translation>Freier Speicher nach der Bereinigung</translation>
-    </message>
-    <message>
-        <source>Space freed</source>
-        <translation>Freigegebener Speicher</translation>
-    </message>
-    <message>
-        <source>Total files removed</source>
-        <translation>Entfernte Dateien</translation>
-    </message>
-    <message>
-        <source>Total folders removed</source>
-        <translation>Entfernte Ordner</translation>
-    </message>
-    <message>
-        <source>Total space freed</source>
-        <translation>Freigegebener Speicher</translation>
-    </message>
-    <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>Nicht entfernt: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Cleanup report</source>
         <translation>Bericht der Bereinigung</translation>
     </message>
@@ -1014,7 +1096,7 @@ p, li { white-space: pre-wrap; }
         <translation>Die Zahlen jedes bereinigten Laufwerks und Ordners, als Text</translation>
     </message>
     <message>
-        <source>List every entry removed and every one that could not be</source>
+        <source>List every entry removed and every one that could not be removed</source>
         <translation>Jeden entfernten Eintrag auflisten und jeden, der nicht entfernt werden konnte</translation>
     </message>
 </context>

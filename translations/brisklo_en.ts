@@ -10,6 +10,9 @@
             <numerusform>… and %n more removed entries, not kept</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TargetText</name>
     <message numerus="yes">
         <source>%1 files</source>
         <translation>
@@ -35,10 +38,10 @@
 <context>
     <name>UpdateClient</name>
     <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
+        <source>No complete answer within %Ln second(s).</source>
         <translation>
-            <numerusform>No complete answer within %n second.</numerusform>
-            <numerusform>No complete answer within %n seconds.</numerusform>
+            <numerusform>No complete answer within %Ln second.</numerusform>
+            <numerusform>No complete answer within %Ln seconds.</numerusform>
         </translation>
     </message>
 </context>

@@ -61,67 +61,6 @@
             <numerusform>… y %n elementos eliminados más, no conservados</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 files</source>
-        <translation>
-            <numerusform>%1 archivo</numerusform>
-            <numerusform>%1 archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 folders</source>
-        <translation>
-            <numerusform>%1 carpeta</numerusform>
-            <numerusform>%1 carpetas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>No limpiado: la limpieza se detuvo antes.</translation>
-    </message>
-    <message>
-        <source>Could not be opened: %1</source>
-        <translation>No se pudo abrir: %1</translation>
-    </message>
-    <message>
-        <source>Would remove %1 and %2, %3.</source>
-        <translation>Se eliminarían %1 y %2, %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 and %2, %3.</source>
-        <translation>Se eliminaron %1 y %2, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n elemento no eliminado o no leído.</numerusform>
-            <numerusform>%n elementos no eliminados o no leídos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Free space %1 before, %2 after.</source>
-        <translation>Espacio libre: %1 antes, %2 después.</translation>
-    </message>
-    <message>
-        <source>Target path</source>
-        <translation>Ruta de destino</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Etiqueta del volumen</translation>
-    </message>
-    <message>
-        <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
-    </message>
 </context>
 <context>
     <name>CleanupDetailsView</name>
@@ -178,6 +117,54 @@
     </message>
 </context>
 <context>
+    <name>CleanupReport</name>
+    <message>
+        <source>Target path</source>
+        <translation>Ruta de destino</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Etiqueta del volumen</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Espacio libre antes de la limpieza</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Espacio libre después de la limpieza</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Espacio liberado</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Carpetas eliminadas</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Espacio liberado en total</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>No eliminados: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kind of drive</source>
+        <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
+        <translation>Tipo de unidad</translation>
+    </message>
+</context>
+<context>
     <name>CleanupRules</name>
     <message>
         <source>an empty rule matches no name</source>
@@ -191,6 +178,10 @@
         <source>not a valid pattern</source>
         <translation>no es un patrón válido</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un byte que no es texto no puede ir entre corchetes</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -202,12 +193,112 @@
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>una carpeta de esta rama se movió durante la limpieza; el resto de la rama se ha dejado como estaba</translation>
     </message>
+    <message>
+        <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <translation>esta carpeta es también una de las carpetas en las que está (un bucle del sistema de archivos); se ha dejado como estaba</translation>
+    </message>
 </context>
 <context>
-    <name>RuleMatcher</name>
+    <name>DetailsFile</name>
     <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>un byte que no es texto no puede ir entre corchetes</translation>
+        <source>Target path</source>
+        <translation>Ruta de destino</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Etiqueta del volumen</translation>
+    </message>
+</context>
+<context>
+    <name>DriveKind</name>
+    <message>
+        <source>memory stick</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: a USB stick (removable media on USB, a card in a USB card reader too)</extracomment>
+        <translation>memoria USB</translation>
+    </message>
+    <message>
+        <source>USB disk</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SSD or a hard disk in a USB case</extracomment>
+        <translation>disco USB</translation>
+    </message>
+    <message>
+        <source>memory card</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SD card in the computer&apos;s own card slot</extracomment>
+        <translation>tarjeta de memoria</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSets</name>
+    <message>
+        <source>macOS</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders macOS leaves on a drive</extracomment>
+        <translation>macOS</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders Windows leaves on a drive</extracomment>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Linux desktops</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: what the desktops of Linux (GNOME, KDE and the like) leave on a drive</extracomment>
+        <translation>Escritorios Linux</translation>
+    </message>
+</context>
+<context>
+    <name>TargetText</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 carpeta</numerusform>
+            <numerusform>%1 carpetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>No limpiado: la limpieza se detuvo antes.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>No se pudo abrir: %1</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Se eliminarían %1 y %2, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>Se eliminaron %1 y %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n elemento no eliminado o no leído.</numerusform>
+            <numerusform>%n elementos no eliminados o no leídos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Espacio libre: %1 antes, %2 después.</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
     </message>
 </context>
 <context>
@@ -215,17 +306,6 @@
     <message>
         <source>The server did not answer in time.</source>
         <translation>El servidor no respondió a tiempo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
-        <translation>
-            <numerusform>Ninguna respuesta completa en %n segundo.</numerusform>
-            <numerusform>Ninguna respuesta completa en %n segundos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The answer of the server is larger than %1 KiB.</source>
-        <translation>La respuesta del servidor ocupa más de %1 KiB.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1 instead of the version file.</source>
@@ -258,6 +338,17 @@
     <message>
         <source>The update check failed.</source>
         <translation>La búsqueda de actualizaciones ha fallado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %Ln second(s).</source>
+        <translation>
+            <numerusform>Ninguna respuesta completa en %Ln segundo.</numerusform>
+            <numerusform>Ninguna respuesta completa en %Ln segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %L1 KiB.</source>
+        <translation>La respuesta del servidor ocupa más de %L1 KiB.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +486,11 @@ p, li { white-space: pre-wrap; }
         <source>Installed version is the most current one</source>
         <translation>La versión instalada es la más reciente</translation>
     </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Abrir la página de &amp;descarga</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -461,6 +557,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>La versión instalada es la más reciente</translation>
+    </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Abrir la página de &amp;descarga</translation>
     </message>
 </context>
 <context>
@@ -619,10 +720,6 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Run at Windows startup</source>
-        <translation>Iniciar con Windows</translation>
-    </message>
-    <message>
         <source>Run &amp;hidden</source>
         <translation>Iniciar &amp;oculto</translation>
     </message>
@@ -746,6 +843,35 @@ Use it anyway?</source>
         <source>Close without storing any change</source>
         <translation>Cerrar sin guardar ningún cambio</translation>
     </message>
+    <message>
+        <source>Include USB &amp;hard disks and SSDs</source>
+        <extracomment>Options: whether Cleanup All and the automatic cleanup also take disks on USB (SSDs, hard disks), not only memory sticks and cards</extracomment>
+        <translation>Incluir discos duros y SSD &amp;USB</translation>
+    </message>
+    <message>
+        <source>Add rules &amp;for…</source>
+        <extracomment>Options: a button whose menu lists systems (macOS, Windows, Linux desktops); choosing one adds the rules for the files that system leaves behind</extracomment>
+        <translation>Añadir reglas &amp;para…</translation>
+    </message>
+    <message>
+        <source>Cleanup All and the automatic cleanup also clean disks connected through USB, not only memory sticks and cards</source>
+        <extracomment>Read by screen readers for &quot;Include USB hard disks and SSDs&quot;</extracomment>
+        <translation>La limpieza de todas las unidades y la limpieza automática también limpian los discos conectados por USB, no solo las memorias USB y las tarjetas de memoria</translation>
+    </message>
+    <message>
+        <source>Add the rules for the files and folders another system leaves behind</source>
+        <extracomment>Read by screen readers for &quot;Add rules for…&quot;</extracomment>
+        <translation>Añadir las reglas para los archivos y carpetas que deja otro sistema</translation>
+    </message>
+    <message>
+        <source>The list holds every rule for %1 already.</source>
+        <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
+        <translation>La lista ya contiene todas las reglas para %1.</translation>
+    </message>
+    <message>
+        <source>Clean each USB drive with the rules below as soon as it is connected</source>
+        <translation>Limpiar cada unidad USB con las reglas de abajo en cuanto se conecte</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -830,10 +956,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Refresf USB Drive</source>
         <translation>Limpiar una unidad USB</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -966,46 +1088,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>wndResults</name>
     <message>
-        <source>Target path</source>
-        <translation>Ruta de destino</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Etiqueta del volumen</translation>
-    </message>
-    <message>
-        <source>Free space before cleanup</source>
-        <translation>Espacio libre antes de la limpieza</translation>
-    </message>
-    <message>
-        <source>Free space after cleanup</source>
-        <translation>Espacio libre después de la limpieza</translation>
-    </message>
-    <message>
-        <source>Space freed</source>
-        <translation>Espacio liberado</translation>
-    </message>
-    <message>
-        <source>Total files removed</source>
-        <translation>Archivos eliminados</translation>
-    </message>
-    <message>
-        <source>Total folders removed</source>
-        <translation>Carpetas eliminadas</translation>
-    </message>
-    <message>
-        <source>Total space freed</source>
-        <translation>Espacio liberado en total</translation>
-    </message>
-    <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>No eliminados: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Cleanup report</source>
         <translation>Informe de la limpieza</translation>
     </message>
@@ -1014,7 +1096,7 @@ p, li { white-space: pre-wrap; }
         <translation>Las cifras de cada unidad y carpeta limpiadas, como texto</translation>
     </message>
     <message>
-        <source>List every entry removed and every one that could not be</source>
+        <source>List every entry removed and every one that could not be removed</source>
         <translation>Mostrar cada elemento eliminado y cada uno que no se pudo eliminar</translation>
     </message>
 </context>

@@ -61,67 +61,6 @@
             <numerusform>… et %n autres éléments supprimés, non conservés</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 files</source>
-        <translation>
-            <numerusform>%1 fichier</numerusform>
-            <numerusform>%1 fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 folders</source>
-        <translation>
-            <numerusform>%1 dossier</numerusform>
-            <numerusform>%1 dossiers</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>Non nettoyé : le nettoyage a été arrêté avant.</translation>
-    </message>
-    <message>
-        <source>Could not be opened: %1</source>
-        <translation>Ouverture impossible : %1</translation>
-    </message>
-    <message>
-        <source>Would remove %1 and %2, %3.</source>
-        <translation>Supprimerait %1 et %2, %3.</translation>
-    </message>
-    <message>
-        <source>Removed %1 and %2, %3.</source>
-        <translation>%1 et %2 supprimés, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n élément non supprimé ou non lu.</numerusform>
-            <numerusform>%n éléments non supprimés ou non lus.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Free space %1 before, %2 after.</source>
-        <translation>Espace libre : %1 avant, %2 après.</translation>
-    </message>
-    <message>
-        <source>Target path</source>
-        <translation>Chemin de la cible</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Périphérique</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Nom du volume</translation>
-    </message>
-    <message>
-        <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
-    </message>
 </context>
 <context>
     <name>CleanupDetailsView</name>
@@ -174,7 +113,55 @@
     </message>
     <message>
         <source>the cleanup is too large for the history</source>
-        <translation>le nettoyage est trop volumineux pour l'historique</translation>
+        <translation>le nettoyage est trop volumineux pour l&apos;historique</translation>
+    </message>
+</context>
+<context>
+    <name>CleanupReport</name>
+    <message>
+        <source>Target path</source>
+        <translation>Chemin de la cible</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Nom du volume</translation>
+    </message>
+    <message>
+        <source>Free space before cleanup</source>
+        <translation>Espace libre avant le nettoyage</translation>
+    </message>
+    <message>
+        <source>Free space after cleanup</source>
+        <translation>Espace libre après le nettoyage</translation>
+    </message>
+    <message>
+        <source>Space freed</source>
+        <translation>Espace libéré</translation>
+    </message>
+    <message>
+        <source>Total files removed</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Total folders removed</source>
+        <translation>Dossiers supprimés</translation>
+    </message>
+    <message>
+        <source>Total space freed</source>
+        <translation>Espace libéré au total</translation>
+    </message>
+    <message>
+        <source>Not removed: %1 (%2)</source>
+        <translation>Non supprimés : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kind of drive</source>
+        <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
+        <translation>Type de lecteur</translation>
     </message>
 </context>
 <context>
@@ -191,6 +178,10 @@
         <source>not a valid pattern</source>
         <translation>ce n&apos;est pas un motif valide</translation>
     </message>
+    <message>
+        <source>a byte that is not text may not stand inside brackets</source>
+        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
+    </message>
 </context>
 <context>
     <name>CleanupWalk</name>
@@ -202,12 +193,112 @@
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
         <translation>un dossier de cette branche a été déplacé pendant le nettoyage ; le reste de la branche a été laissé tel quel</translation>
     </message>
+    <message>
+        <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <translation>ce dossier est aussi l&apos;un des dossiers qui le contiennent (une boucle du système de fichiers) ; il a été laissé tel quel</translation>
+    </message>
 </context>
 <context>
-    <name>RuleMatcher</name>
+    <name>DetailsFile</name>
     <message>
-        <source>a byte that is not text may not stand inside brackets</source>
-        <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
+        <source>Target path</source>
+        <translation>Chemin de la cible</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Volume label</source>
+        <translation>Nom du volume</translation>
+    </message>
+</context>
+<context>
+    <name>DriveKind</name>
+    <message>
+        <source>memory stick</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: a USB stick (removable media on USB, a card in a USB card reader too)</extracomment>
+        <translation>clé USB</translation>
+    </message>
+    <message>
+        <source>USB disk</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SSD or a hard disk in a USB case</extracomment>
+        <translation>disque USB</translation>
+    </message>
+    <message>
+        <source>memory card</source>
+        <extracomment>The kind of a drive, shown after it in the drive list and the report: an SD card in the computer&apos;s own card slot</extracomment>
+        <translation>carte mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSets</name>
+    <message>
+        <source>macOS</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders macOS leaves on a drive</extracomment>
+        <translation>macOS</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: the files and folders Windows leaves on a drive</extracomment>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Linux desktops</source>
+        <extracomment>A rule set in the menu of &quot;Add rules for…&quot;: what the desktops of Linux (GNOME, KDE and the like) leave on a drive</extracomment>
+        <translation>Bureaux Linux</translation>
+    </message>
+</context>
+<context>
+    <name>TargetText</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folders</source>
+        <translation>
+            <numerusform>%1 dossier</numerusform>
+            <numerusform>%1 dossiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not cleaned: the cleanup was stopped before it.</source>
+        <translation>Non nettoyé : le nettoyage a été arrêté avant.</translation>
+    </message>
+    <message>
+        <source>Could not be opened: %1</source>
+        <translation>Ouverture impossible : %1</translation>
+    </message>
+    <message>
+        <source>Would remove %1 and %2, %3.</source>
+        <translation>Supprimerait %1 et %2, %3.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3.</source>
+        <translation>%1 et %2 supprimés, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not removed or not read.</source>
+        <translation>
+            <numerusform>%n élément non supprimé ou non lu.</numerusform>
+            <numerusform>%n éléments non supprimés ou non lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free space %1 before, %2 after.</source>
+        <translation>Espace libre : %1 avant, %2 après.</translation>
+    </message>
+    <message>
+        <source>Refused: a system folder, which holds the operating system or its programs.</source>
+        <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
     </message>
 </context>
 <context>
@@ -215,17 +306,6 @@
     <message>
         <source>The server did not answer in time.</source>
         <translation>Le serveur n&apos;a pas répondu à temps.</translation>
-    </message>
-    <message numerus="yes">
-        <source>No complete answer within %n second(s).</source>
-        <translation>
-            <numerusform>Aucune réponse complète en %n seconde.</numerusform>
-            <numerusform>Aucune réponse complète en %n secondes.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The answer of the server is larger than %1 KiB.</source>
-        <translation>La réponse du serveur dépasse %1 Kio.</translation>
     </message>
     <message>
         <source>The server answered with HTTP status %1 instead of the version file.</source>
@@ -258,6 +338,17 @@
     <message>
         <source>The update check failed.</source>
         <translation>La recherche de mises à jour a échoué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No complete answer within %Ln second(s).</source>
+        <translation>
+            <numerusform>Aucune réponse complète en %Ln seconde.</numerusform>
+            <numerusform>Aucune réponse complète en %Ln secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer of the server is larger than %L1 KiB.</source>
+        <translation>La réponse du serveur dépasse %L1 Kio.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +486,11 @@ p, li { white-space: pre-wrap; }
         <source>Installed version is the most current one</source>
         <translation>La version installée est la plus récente</translation>
     </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Ouvrir la page de &amp;téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>wndBrisklo</name>
@@ -461,6 +557,11 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Installed version is the most current one</source>
         <translation>La version installée est la plus récente</translation>
+    </message>
+    <message>
+        <source>Open &amp;Download Page</source>
+        <extracomment>Button beside OK in the box that tells of a new version: opens Brisklo&apos;s home page, where the new version can be downloaded, in the web browser.</extracomment>
+        <translation>Ouvrir la page de &amp;téléchargement</translation>
     </message>
 </context>
 <context>
@@ -619,10 +720,6 @@ p, li { white-space: pre-wrap; }
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Run at Windows startup</source>
-        <translation>Démarrer avec Windows</translation>
-    </message>
-    <message>
         <source>Run &amp;hidden</source>
         <translation>Démarrer &amp;masqué</translation>
     </message>
@@ -746,6 +843,35 @@ L&apos;utiliser quand même ?</translation>
         <source>Close without storing any change</source>
         <translation>Fermer sans enregistrer les modifications</translation>
     </message>
+    <message>
+        <source>Include USB &amp;hard disks and SSDs</source>
+        <extracomment>Options: whether Cleanup All and the automatic cleanup also take disks on USB (SSDs, hard disks), not only memory sticks and cards</extracomment>
+        <translation>Inclure les disques durs et SSD &amp;USB</translation>
+    </message>
+    <message>
+        <source>Add rules &amp;for…</source>
+        <extracomment>Options: a button whose menu lists systems (macOS, Windows, Linux desktops); choosing one adds the rules for the files that system leaves behind</extracomment>
+        <translation>Ajouter les règles &amp;pour…</translation>
+    </message>
+    <message>
+        <source>Cleanup All and the automatic cleanup also clean disks connected through USB, not only memory sticks and cards</source>
+        <extracomment>Read by screen readers for &quot;Include USB hard disks and SSDs&quot;</extracomment>
+        <translation>Le nettoyage de tous les lecteurs et le nettoyage automatique prennent aussi les disques connectés en USB, pas seulement les clés USB et les cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Add the rules for the files and folders another system leaves behind</source>
+        <extracomment>Read by screen readers for &quot;Add rules for…&quot;</extracomment>
+        <translation>Ajouter les règles pour les fichiers et dossiers qu&apos;un autre système laisse derrière lui</translation>
+    </message>
+    <message>
+        <source>The list holds every rule for %1 already.</source>
+        <extracomment>%1 is a rule set&apos;s name from the menu of &quot;Add rules for…&quot;, such as &quot;macOS&quot;</extracomment>
+        <translation>La liste contient déjà toutes les règles pour %1.</translation>
+    </message>
+    <message>
+        <source>Clean each USB drive with the rules below as soon as it is connected</source>
+        <translation>Nettoyer chaque lecteur USB avec les règles ci-dessous dès qu&apos;il est branché</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -830,10 +956,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Refresf USB Drive</source>
         <translation>Nettoyer un lecteur USB</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -966,46 +1088,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>wndResults</name>
     <message>
-        <source>Target path</source>
-        <translation>Chemin de la cible</translation>
-    </message>
-    <message>
-        <source>Device info</source>
-        <translation>Périphérique</translation>
-    </message>
-    <message>
-        <source>Volume label</source>
-        <translation>Nom du volume</translation>
-    </message>
-    <message>
-        <source>Free space before cleanup</source>
-        <translation>Espace libre avant le nettoyage</translation>
-    </message>
-    <message>
-        <source>Free space after cleanup</source>
-        <translation>Espace libre après le nettoyage</translation>
-    </message>
-    <message>
-        <source>Space freed</source>
-        <translation>Espace libéré</translation>
-    </message>
-    <message>
-        <source>Total files removed</source>
-        <translation>Fichiers supprimés</translation>
-    </message>
-    <message>
-        <source>Total folders removed</source>
-        <translation>Dossiers supprimés</translation>
-    </message>
-    <message>
-        <source>Total space freed</source>
-        <translation>Espace libéré au total</translation>
-    </message>
-    <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>Non supprimés : %1 (%2)</translation>
-    </message>
-    <message>
         <source>Cleanup report</source>
         <translation>Rapport de nettoyage</translation>
     </message>
@@ -1014,7 +1096,7 @@ p, li { white-space: pre-wrap; }
         <translation>Les chiffres de chaque lecteur et dossier nettoyé, sous forme de texte</translation>
     </message>
     <message>
-        <source>List every entry removed and every one that could not be</source>
+        <source>List every entry removed and every one that could not be removed</source>
         <translation>Lister chaque élément supprimé et chaque élément qui n&apos;a pas pu l&apos;être</translation>
     </message>
 </context>

@@ -245,12 +245,14 @@ bool Folder::isKeptBySystem(const char *name) const
            folder.st_ino == extRootInode;
 }
 
-std::optional<qint64> Folder::entrySize(const char *name) const
+std::optional<EntrySpace> Folder::entrySpace(const char *name) const
 {
     struct stat status;
     if (::fstatat(descriptor(handle), name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    return qint64(status.st_size);
+    // A folder's further links are its own "." and its sub-folders' "..": never other names.
+    const bool lastName = S_ISDIR(status.st_mode) || status.st_nlink <= 1;
+    return EntrySpace{qint64(status.st_size), lastName ? qint64(status.st_blocks) * 512 : 0};
 }
 
 bool Folder::linksToFolder(const char *name) const
@@ -304,8 +306,9 @@ struct FolderReader::State
     }
 };
 
-FolderReader::FolderReader()
-    : state(std::make_unique<State>())
+FolderReader::FolderReader(const std::atomic_bool &stopRequested)
+    : stopRequested(stopRequested)
+    , state(std::make_unique<State>())
 {}
 
 FolderReader::~FolderReader() = default;
@@ -321,6 +324,8 @@ bool FolderReader::next(Entry &entry)
 {
     State &s = *state;
     for (;;) {
+        if (stopped())
+            return false;
         if (s.offset >= s.filled && !s.fill())
             return false;
         const auto *record = reinterpret_cast<const LinuxEntry *>(s.buffer.get() + s.offset);
@@ -337,6 +342,8 @@ bool FolderReader::next(Entry &entry)
             entry.kind = EntryKind::Link;
             break;
         case DT_UNKNOWN: {
+            if (stopped())
+                return false;
             struct stat status;
             if (::fstatat(s.fd, record->name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
                 entry.kind = kindOfMode(status.st_mode);

@@ -93,6 +93,47 @@ QByteArray inquiryOf(const QString &deviceDir)
     return inquiryFromFields(deviceDir).value_or(QByteArray());
 }
 
+// A memory card answers no INQUIRY; its product name ("SD32G") stands in the product field.
+QByteArray cardInquiryOf(const QString &deviceDir)
+{
+    const QByteArray name =
+        withoutFinalLineFeed(readAttribute(deviceDir + QStringLiteral("/name")).value_or(""))
+            .left(16);
+    QByteArray inquiry(36, '\0');
+    inquiry.replace(16, name.size(), name);
+    return inquiry;
+}
+
+bool isMemoryCardDisk(const QString &diskDir)
+{
+    return QFileInfo(diskDir).fileName().startsWith(QStringLiteral("mmcblk"));
+}
+
+// The card's own type: "SD" (or "SD-combo") for an SD card; built-in eMMC storage and the old
+// MultiMediaCards, which cannot be told from it, say "MMC".
+bool holdsSdCard(const QString &diskDir)
+{
+    const QByteArray type =
+        readAttribute(diskDir + QStringLiteral("/device/type")).value_or("").trimmed();
+    return type == "SD" || type == "SD-combo";
+}
+
+// True when a device of the USB bus (a port's device or one of its interfaces) is among the
+// parents of the disk in the sysfs device tree below devicesRoot.
+bool isOnUsb(const QString &diskDir, const QString &devicesRoot)
+{
+    const QString below = QFileInfo(devicesRoot).canonicalFilePath() + QLatin1Char('/');
+    if (below.size() == 1)
+        return false;
+    for (QString dir = QFileInfo(diskDir).path(); dir.startsWith(below);
+         dir = QFileInfo(dir).path()) {
+        if (QFileInfo(QFileInfo(dir + QStringLiteral("/subsystem")).symLinkTarget()).fileName() ==
+            QLatin1String("usb"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<MountEntry> readMountTable()
@@ -150,7 +191,15 @@ std::optional<DiskFacts> DiskLookup::diskOf(const MountEntry &mount) const
     disk.removable =
         readAttribute(diskDir + QStringLiteral("/removable")).value_or(QByteArray()).trimmed() ==
         "1";
+    if (isMemoryCardDisk(diskDir)) {
+        disk.inquiry = cardInquiryOf(diskDir + QStringLiteral("/device"));
+        if (holdsSdCard(diskDir))
+            disk.connection = RemovableDrives::Connection::MemoryCard;
+        return disk;
+    }
     disk.inquiry = inquiryOf(diskDir + QStringLiteral("/device"));
+    if (isOnUsb(diskDir, sysfsRoot + QStringLiteral("/devices")))
+        disk.connection = RemovableDrives::Connection::Usb;
     return disk;
 }
 

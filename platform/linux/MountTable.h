@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RemovableDrives.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,6 +35,7 @@ struct DiskFacts
 {
     bool removable = false;
     QByteArray inquiry; // see RemovableDrives::DriveVolume::inquiry
+    RemovableDrives::Connection connection = RemovableDrives::Connection::Other;
 };
 
 // Reads block devices from a sysfs tree.
@@ -46,7 +49,10 @@ public:
     static QString defaultSysfsRoot();
 
     // The disk behind the mounted volume, found through its device number or else through its
-    // mount source; nothing when neither leads to a block device.
+    // mount source; nothing when neither leads to a block device. Its connection is Usb when a
+    // USB device is among the disk's parents, MemoryCard for an SD card in a slot of the
+    // computer's own (an mmcblk disk whose card says "SD"; the same disk holding built-in eMMC
+    // storage says "MMC" and is Other).
     std::optional<DiskFacts> diskOf(const MountEntry &mount) const;
 
 private:

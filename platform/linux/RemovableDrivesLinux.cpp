@@ -30,9 +30,10 @@ QList<DriveVolume> connectedVolumes()
             continue;
         listedVolumes.insert(mount.deviceNumber);
         const QByteArray root = FileTree::withFinalSeparator(mount.mountPoint);
-        const QString label =
-            disk->removable ? Volume::label(FileTree::textFromPath(root)) : QString();
-        volumes.append({root, disk->removable, disk->inquiry, label});
+        const bool mayBeDrive =
+            disk->removable || disk->connection != RemovableDrives::Connection::Other;
+        const QString label = mayBeDrive ? Volume::label(FileTree::textFromPath(root)) : QString();
+        volumes.append({root, disk->removable, disk->connection, disk->inquiry, label});
     }
     return volumes;
 }

@@ -34,14 +34,16 @@ void placeField(QByteArray &inquiry, int offset, int width, const QByteArray &te
     inquiry.replace(offset, width, field);
 }
 
-Connection connectionOfBus(STORAGE_BUS_TYPE bus)
+Connection connectionOfBus(STORAGE_BUS_TYPE bus, bool removableMedia)
 {
     switch (bus) {
     case BusTypeUsb:
         return Connection::Usb;
     case BusTypeSd:
-    case BusTypeMmc:
         return Connection::MemoryCard;
+    case BusTypeMmc:
+        // Built-in eMMC storage, often the system's own disk, is fixed and no drive.
+        return removableMedia ? Connection::MemoryCard : Connection::Other;
     default:
         return Connection::Other;
     }
@@ -73,7 +75,7 @@ DeviceIdentity identityFromDescriptor(const QByteArray &descriptor)
     if (std::size_t(descriptor.size()) < headerSize)
         return identity;
     std::memcpy(&header, descriptor.constData(), headerSize);
-    identity.connection = connectionOfBus(header.BusType);
+    identity.connection = connectionOfBus(header.BusType, header.RemovableMedia);
     const QByteArray vendor = descriptorString(descriptor, header.VendorIdOffset);
     const QByteArray product = descriptorString(descriptor, header.ProductIdOffset);
     if (vendor.trimmed().isEmpty() && product.trimmed().isEmpty())

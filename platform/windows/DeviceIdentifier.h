@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the device behind a drive letter says when it is asked. The system's devices answer
@@ -31,7 +32,8 @@ struct DeviceIdentity
     // INQUIRY data, or the descriptor's vendor, product and revision at their INQUIRY
     // offsets; empty when the device gives no identification.
     QByteArray inquiry;
-    RemovableDrives::Connection connection = RemovableDrives::Connection::Other;
+    // What the descriptor's bus type tells; nothing when the device gave no descriptor.
+    std::optional<RemovableDrives::Connection> connection;
     QString label;
     // False when the device did not answer within the time-out.
     bool answered = true;

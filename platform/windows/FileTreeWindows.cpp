@@ -82,6 +82,10 @@ DWORD openEntry(HANDLE folder, const char *name, ACCESS_MASK access, ULONG optio
 struct OwnedHandle
 {
     HANDLE handle = INVALID_HANDLE_VALUE;
+    OwnedHandle() = default;
+    // One owner only: a copy would close the handle twice.
+    OwnedHandle(const OwnedHandle &) = delete;
+    OwnedHandle &operator=(const OwnedHandle &) = delete;
     ~OwnedHandle()
     {
         if (handle != INVALID_HANDLE_VALUE)
@@ -95,6 +99,19 @@ std::optional<FILE_ATTRIBUTE_TAG_INFO> attributesOf(HANDLE handle)
     if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info))
         return std::nullopt;
     return info;
+}
+
+// What an open entry takes on its volume: a compressed or sparse file what its compressed size
+// says (the figure of GetCompressedFileSize), anything else its allocation size.
+qint64 allocatedSize(HANDLE entry, const FILE_STANDARD_INFO &standard)
+{
+    const std::optional<FILE_ATTRIBUTE_TAG_INFO> attributes = attributesOf(entry);
+    FILE_COMPRESSION_INFO compression;
+    if (attributes &&
+        (attributes->FileAttributes & (FILE_ATTRIBUTE_COMPRESSED | FILE_ATTRIBUTE_SPARSE_FILE)) &&
+        GetFileInformationByHandleEx(entry, FileCompressionInfo, &compression, sizeof compression))
+        return qint64(compression.CompressedFileSize.QuadPart);
+    return qint64(standard.AllocationSize.QuadPart);
 }
 
 // What an open reparse point is, from its own data.
@@ -376,7 +393,7 @@ std::optional<Identity> Folder::identity() const
                     (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
-std::optional<qint64> Folder::entrySize(const char *name) const
+std::optional<EntrySpace> Folder::entrySpace(const char *name) const
 {
     OwnedHandle entry;
     FILE_STANDARD_INFO info;
@@ -384,7 +401,9 @@ std::optional<qint64> Folder::entrySize(const char *name) const
             ERROR_SUCCESS ||
         !GetFileInformationByHandleEx(entry.handle, FileStandardInfo, &info, sizeof info))
         return std::nullopt;
-    return qint64(info.EndOfFile.QuadPart);
+    const bool lastName = info.Directory || info.NumberOfLinks <= 1;
+    return EntrySpace{qint64(info.EndOfFile.QuadPart),
+                      lastName ? allocatedSize(entry.handle, info) : 0};
 }
 
 bool Folder::linksToFolder(const char *name) const
@@ -487,8 +506,9 @@ struct FolderReader::State
     }
 };
 
-FolderReader::FolderReader()
-    : state(std::make_unique<State>())
+FolderReader::FolderReader(const std::atomic_bool &stopRequested)
+    : stopRequested(stopRequested)
+    , state(std::make_unique<State>())
 {}
 
 FolderReader::~FolderReader() = default;
@@ -505,6 +525,8 @@ bool FolderReader::next(Entry &entry)
 {
     State &s = *state;
     for (;;) {
+        if (stopped())
+            return false;
         if (!s.current && !s.fill())
             return false;
         const auto *info = reinterpret_cast<const FILE_FULL_DIR_INFO *>(s.current);
@@ -517,6 +539,8 @@ bool FolderReader::next(Entry &entry)
         entry.name = s.name.constData();
         entry.length = std::size_t(s.name.size());
         if (info->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            if (stopped())
+                return false;
             if (!s.examineReparsePoint(entry, info->FileAttributes))
                 continue; // gone since the listing
         } else if (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY)

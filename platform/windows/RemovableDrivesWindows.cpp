@@ -112,7 +112,10 @@ QList<DriveVolume> connectedVolumes()
         if (identity == identities.end())
             continue;
         volume.inquiry = identity->second.inquiry;
-        volume.connection = identity->second.connection;
+        // A device that gave no bus type (only the pass-through answered): a removable one is
+        // taken for a USB stick, as where no system tells, a fixed one for no drive.
+        volume.connection = identity->second.connection.value_or(
+            volume.removable ? Connection::Usb : Connection::Other);
         volume.answered = identity->second.answered;
         if (volume.removable || volume.connection != Connection::Other)
             volume.label = identity->second.label;

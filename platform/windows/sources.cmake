@@ -14,8 +14,6 @@ set(PLATFORM_SOURCES
     windows/HiddenWindow.cpp
     windows/NotificationAreaWindows.cpp
     windows/RemovableDrivesWindows.cpp
-    windows/ReparsePoint.h
-    windows/ReparsePoint.cpp
     windows/ScsiInquiry.h
     windows/ScsiInquiry.cpp
     windows/ShutdownRequestWindows.cpp
@@ -25,11 +23,9 @@ set(PLATFORM_SOURCES
     windows/SystemFoldersWindows.cpp
     windows/TerminalWindows.cpp
     windows/VolumeWindows.cpp
-    windows/WideText.h
     windows/WindowedProgramOutputWindows.cpp
-    windows/WideText.cpp
 )
 # The device monitor and the shutdown request keep plain hidden windows (user32), so the
 # library stays on Qt Core; the Run key is in advapi32, the walk's relative opens in ntdll, the
 # wide command line and the known folders in shell32 (their names in uuid, their memory in ole32).
-set(PLATFORM_LIBRARIES advapi32 user32 ntdll shell32 ole32 uuid)
+set(PLATFORM_LIBRARIES brisklo_windows_data advapi32 user32 ntdll shell32 ole32 uuid)

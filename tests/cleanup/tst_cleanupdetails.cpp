@@ -1,7 +1,8 @@
-#include "cleanup/CleanupDetailsModel.h"
-#include "cleanup/CleanupRun.h"
-#include "cleanup/RemovalRecorder.h"
-#include "cleanup/RemovedEntries.h"
+#include "cleanup/engine/CleanupRun.h"
+#include "cleanup/engine/RemovalRecorder.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/report/CleanupDetailsModel.h"
+#include "cleanup/report/DetailsFile.h"
 
 #include <QBuffer>
 #include <QDir>

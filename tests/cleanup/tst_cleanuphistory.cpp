@@ -1,5 +1,5 @@
-#include "cleanup/CleanupHistory.h"
-#include "cleanup/RemovedEntries.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/history/CleanupHistory.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QDir>
@@ -122,6 +122,31 @@ private slots:
         QCOMPARE(drive.removedEntries->size(2), 5); // what was inside x
         QCOMPARE(back.targets.at(1).outcome, CleanupTarget::Outcome::Pending);
         QVERIFY(!back.targets.at(1).isDrive);
+    }
+
+    // The file names each outcome with a word of its own, whatever the order of the program's
+    // outcomes: records written by one version are read alike by the next.
+    void outcomesHaveFixedNamesInTheFile_data()
+    {
+        QTest::addColumn<CleanupTarget::Outcome>("outcome");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pending") << CleanupTarget::Outcome::Pending << "not-started";
+        QTest::newRow("cleaned") << CleanupTarget::Outcome::Cleaned << "cleaned";
+        QTest::newRow("could not open") << CleanupTarget::Outcome::CouldNotOpen << "could-not-open";
+        QTest::newRow("protected") << CleanupTarget::Outcome::Protected << "protected";
+    }
+
+    void outcomesHaveFixedNamesInTheFile()
+    {
+        QFETCH(CleanupTarget::Outcome, outcome);
+        QFETCH(QString, name);
+        CleanupRecord written = record(1);
+        written.targets[0].outcome = outcome;
+        const QByteArray line = CleanupHistory::recordLine(written, 100);
+        QVERIFY2(line.contains("\"outcome\":\"" + name.toUtf8() + '"'), line.constData());
+        const std::optional<CleanupRecord> back = CleanupHistory::parseLine(line);
+        QVERIFY(back);
+        QCOMPARE(back->targets.first().outcome, outcome);
     }
 
     void boundedByRecordsAndBytesKeepingTheNewest_data()

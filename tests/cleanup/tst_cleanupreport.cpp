@@ -1,4 +1,4 @@
-#include "cleanup/CleanupReport.h"
+#include "cleanup/report/CleanupReport.h"
 
 #include <QtTest>
 
@@ -42,7 +42,8 @@ private slots:
 
     void driveAndFolderSectionsAreExact()
     {
-        CleanupTarget stick = drive("/media/stick/", "Generic 8.07 Flash Disk", "HOLIDAY");
+        // The device's padding is not shown.
+        CleanupTarget stick = drive("/media/stick/", "Generic  8.07 Flash Disk   ", "HOLIDAY");
         stick.freeSpaceBefore = 1024;
         stick.freeSpaceAfter = 1536;
         stick.spaceFreed = 512;
@@ -109,6 +110,19 @@ private slots:
     {
         const QString html = CleanupReportHtml({drive("/media/d/", "Dev", "")});
         QVERIFY(html.contains("<b>Volume label</b></td><td witdh=\"100%\"></td></tr>"));
+    }
+
+    // A drive's kind follows its device; a target without one (a drive of an older record)
+    // has no such row.
+    void driveKindHasItsRowAfterTheDevice()
+    {
+        CleanupTarget disk = drive("/media/d/", "Samsung 0 Portable SSD T7", "BACKUP");
+        disk.driveKind = QStringLiteral("USB disk");
+        QVERIFY(CleanupReportHtml({disk}).contains(
+            "<td witdh=\"100%\">Samsung 0 Portable SSD T7</td></tr><tr><td nowrap><b>Kind of "
+            "drive</b></td><td witdh=\"100%\">USB disk</td></tr><tr><td nowrap><b>Volume "
+            "label</b>"));
+        QVERIFY(!CleanupReportHtml({drive("/media/d/", "Dev", "")}).contains("Kind of drive"));
     }
 
     void textValuesAreEscaped()

@@ -1,4 +1,4 @@
-#include "cleanup/CleanupRun.h"
+#include "cleanup/engine/CleanupRun.h"
 #include "tests/common/ExtraMount.h"
 #include "tests/common/LoopVolume.h"
 

@@ -1,4 +1,5 @@
-#include "cleanup/CleanupRun.h"
+#include "cleanup/engine/CleanupRun.h"
+#include "tests/common/AllocatedSpace.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,11 +64,14 @@ private slots:
         makeFile(path(".Trashes/501/a.txt"), 1000);
         makeFile(path(".Trashes/501/b.txt"), 24);
         makeFile(path("Docs/.DS_Store"), 512);
+        const qint64 space =
+            allocatedSpace({path(".Trashes/501/a.txt"), path(".Trashes/501/b.txt"),
+                            path(".Trashes/501"), path(".Trashes"), path("Docs/.DS_Store")});
         const CleanupTarget target = clean({".Trashes", ".DS_Store"});
         QCOMPARE(target.outcome, CleanupTarget::Outcome::Cleaned);
         QCOMPARE(target.filesRemoved, 3);
         QCOMPARE(target.foldersRemoved, 2);
-        QCOMPARE(target.spaceFreed, 1536);
+        QCOMPARE(target.spaceFreed, space);
         QCOMPARE(
             removed.paths,
             QByteArrayList({native(".Trashes/501/a.txt"), native(".Trashes/501/b.txt"),
@@ -87,12 +91,14 @@ private slots:
         makeFile(path(deep + "/Thumbs.db"), 7);
         makeFile(path(deep + '/' + clef + ".txt"), 1);
         makeFile(path("._" + clef + "/inside.txt"), 3);
+        const qint64 space = allocatedSpace({path(deep + "/._" + clef), path(deep + "/Thumbs.db"),
+                                             path("._" + clef + "/inside.txt"), path("._" + clef)});
 
         const CleanupTarget target = clean({"._*", "thumbs.DB"});
         QCOMPARE(target.failures, QList<CleanupProblem>());
         QCOMPARE(target.filesRemoved, 3);
         QCOMPARE(target.foldersRemoved, 1);
-        QCOMPARE(target.spaceFreed, 15);
+        QCOMPARE(target.spaceFreed, space);
         QVERIFY(removed.paths.contains(native(deep + "/._" + clef)));
         QVERIFY(!QFile::exists(path(deep + "/Thumbs.db")));
         QVERIFY(!QFile::exists(path("._" + clef)));
@@ -109,10 +115,11 @@ private slots:
             SetFileAttributesW(reinterpret_cast<const wchar_t *>(
                                    QDir::toNativeSeparators(path(".Trashes/locked.txt")).utf16()),
                                FILE_ATTRIBUTE_READONLY));
+        const qint64 space = allocatedSpace({path(".Trashes/free.txt")});
         const CleanupTarget target = clean({".Trashes"});
         QCOMPARE(target.filesRemoved, 1);
         QCOMPARE(target.foldersRemoved, 0);
-        QCOMPARE(target.spaceFreed, 10);
+        QCOMPARE(target.spaceFreed, space);
         QVERIFY(QFile::exists(path(".Trashes/locked.txt")));
         QCOMPARE(target.failures.size(), 2); // the file, then its folder
         QCOMPARE(target.failures[0].path, native(".Trashes/locked.txt"));

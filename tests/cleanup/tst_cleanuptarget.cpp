@@ -1,4 +1,4 @@
-#include "cleanup/CleanupTarget.h"
+#include "cleanup/engine/CleanupTarget.h"
 #include "platform/Volume.h"
 #include "tests/common/LoopVolume.h"
 

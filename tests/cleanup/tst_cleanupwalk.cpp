@@ -1,7 +1,10 @@
-#include "cleanup/CleanupWalk.h"
-#include "cleanup/RuleMatcher.h"
+#include "cleanup/engine/CleanupWalk.h"
+#include "cleanup/engine/RuleMatcher.h"
 #include "platform/FileTree.h"
+#include "tests/common/AllocatedSpace.h"
 #include "tests/common/ExtraMount.h"
+#include "tests/common/FuseMount.h"
+#include "tests/common/LoopVolume.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +41,14 @@ public:
         file.write(QByteArray(size, 'x'));
     }
     void folder(const QString &relative) const { QVERIFY(QDir().mkpath(path(relative))); }
+    // The space these entries take on the volume.
+    qint64 space(const QStringList &relative) const
+    {
+        QStringList paths;
+        for (const QString &entry : relative)
+            paths << path(entry);
+        return allocatedSpace(paths);
+    }
     bool exists(const QString &relative) const
     {
         return QFileInfo(path(relative)).exists() || QFileInfo(path(relative)).isSymLink();
@@ -67,6 +78,7 @@ struct WalkResult
 {
     CleanupResults counts;
     QStringList removed;
+    QMap<QString, qint64> sizes; // of each removed path, as told
 };
 
 // The walk of a folder opened by its path, as a cleanup run opens its target.
@@ -85,8 +97,9 @@ WalkResult clean(const QString &folder, const QStringList &rules = defaultRules,
     CleanupWalk walk(matcher, stop);
     walk.setDryRun(dryRun);
     WalkResult result;
-    walk.setRemovalListener([&result](const QByteArray &path, RemovedKind, qint64) {
+    walk.setRemovalListener([&result](const QByteArray &path, RemovedKind, qint64 size) {
         result.removed << QFile::decodeName(path);
+        result.sizes.insert(QFile::decodeName(path), size);
     });
     result.counts = cleanFolder(walk, folder);
     return result;
@@ -113,10 +126,13 @@ private slots:
         box.file(".Trashes/501/b.txt", 20);
         box.file("Docs/.DS_Store", 30);
         box.file("Docs/notes.txt", 40);
+        const qint64 space = box.space({".Trashes/501/a.txt", ".Trashes/501/b.txt", ".Trashes/501",
+                                        ".Trashes", "Docs/.DS_Store"});
         const WalkResult result = clean(box.target());
         QCOMPARE(result.counts.filesRemoved, 3);
         QCOMPARE(result.counts.foldersRemoved, 2);
-        QCOMPARE(result.counts.spaceFreed, 60);
+        QCOMPARE(result.counts.spaceFreed, space);
+        QCOMPARE(result.sizes.value(box.path(".Trashes/501/b.txt")), 20);
         QCOMPARE(box.entries(), QStringList({"Docs"}));
         QCOMPARE(box.entries("Docs"), QStringList({"notes.txt"}));
         // Sub-folders before files, each folder emptied before it goes.
@@ -133,11 +149,13 @@ private slots:
             box.file(name, 1);
         box.file("thumbs.db/inner/x.txt", 5);
         box.file("thumbs.db/y.txt", 7);
+        const qint64 space = box.space({"THUMBS.DB", ".DS_STORE", "thumbs.db/inner/x.txt",
+                                        "thumbs.db/y.txt", "thumbs.db/inner", "thumbs.db"});
         const WalkResult result = clean(box.target());
         QCOMPARE(box.entries(), QStringList({"my.ds_store", "thumbs.db.old"}));
         QCOMPARE(result.counts.filesRemoved, 4);
         QCOMPARE(result.counts.foldersRemoved, 2);
-        QCOMPARE(result.counts.spaceFreed, 14);
+        QCOMPARE(result.counts.spaceFreed, space);
     }
 
     void ruleStarEmptiesTheTargetButKeepsIt()
@@ -171,11 +189,12 @@ private slots:
         const ImmutableFlag flag{box.path(".Trashes/stuck.txt")};
         if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), flag.path}) != 0)
             QSKIP("the file system here has no immutable flag (or we are not root)");
+        const qint64 space = box.space({".Trashes/other.txt"});
         const WalkResult result = clean(box.target());
         QCOMPARE(box.entries(".Trashes"), QStringList({"stuck.txt"}));
         QCOMPARE(result.counts.filesRemoved, 1);
         QCOMPARE(result.counts.foldersRemoved, 0);
-        QCOMPARE(result.counts.spaceFreed, 6);
+        QCOMPARE(result.counts.spaceFreed, space);
     }
 
     void linksAreRemovedNeverFollowed()
@@ -189,6 +208,8 @@ private slots:
         QVERIFY(QFile::link(box.path("gone"), box.path("._dangling")));
         box.folder("._removed");
         QVERIFY(QFile::link(box.path("inside"), box.path("._removed/link-in-matched")));
+        const qint64 space = box.space({"inside/.DS_Store", "._out", "._in", "._dangling",
+                                        "._removed/link-in-matched", "._removed"});
         const WalkResult result = clean(box.target());
         QCOMPARE(box.entries(), QStringList({"inside", "keep-out"}));
         QCOMPARE(box.entries("inside"), QStringList());
@@ -197,7 +218,8 @@ private slots:
         QCOMPARE(result.counts.foldersRemoved, 4);
         // The dangling link and inside/.DS_Store; a link's size is its own, not its target's.
         QCOMPARE(result.counts.filesRemoved, 2);
-        QCOMPARE(result.counts.spaceFreed, 8 + box.path("gone").toUtf8().size());
+        QCOMPARE(result.sizes.value(box.path("._dangling")), box.path("gone").toUtf8().size());
+        QCOMPARE(result.counts.spaceFreed, space);
     }
 
     void nameThatIsNotUtf8IsRemovedByItsOwnBytes()
@@ -269,6 +291,45 @@ private slots:
         QCOMPARE(dry.counts.spaceFreed, real.counts.spaceFreed);
         QCOMPARE(dry.removed, real.removed);
         QCOMPARE(dry.counts.failures.first(), real.counts.failures.first());
+    }
+
+    // On a real volume the space freed is what the volume has more free afterwards, and a dry
+    // run says the same beforehand: a sparse file gives back its written blocks only, a file
+    // whose other name stays gives back nothing, a folder its own blocks besides its contents'.
+    // Each file keeps its own size for the details.
+    void spaceFreedIsWhatTheVolumeGetsBack()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting a test volume needs root");
+        LoopVolume volume(QStringLiteral("SPACE"));
+        const QString root = volume.mountPrivately();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(runShell(root,
+                         "truncate -s 1T ._sparse && printf data | dd of=._sparse bs=1 "
+                         "seek=1G conv=notrunc status=none && head -c 100000 /dev/zero > kept "
+                         "&& ln kept ._hard && mkdir .Trashes && cd .Trashes && for i in "
+                         "$(seq 600); do : > a-name-long-enough-to-take-room-in-its-folder-$i; "
+                         "done"));
+        const auto freeSpace = [&root] {
+            const FileTree::Folder folder = FileTree::Folder::open(QFile::encodeName(root));
+            folder.flushVolume();
+            return folder.bytesAvailable().value_or(-1);
+        };
+        const qint64 folderSpace = allocatedSpace({root + "/.Trashes"});
+        QVERIFY(folderSpace > 16 * 1024);
+        const qint64 freeBefore = freeSpace();
+
+        const WalkResult dry = clean(root, defaultRules, true);
+        const WalkResult real = clean(root);
+        const qint64 freed = freeSpace() - freeBefore;
+        QCOMPARE(real.counts.filesRemoved, 602);
+        QCOMPARE(real.counts.spaceFreed, freed);
+        QCOMPARE(dry.counts.spaceFreed, freed);
+        QVERIFY2(freed >= folderSpace && freed < folderSpace + 64 * 1024,
+                 qPrintable(QString::number(freed)));
+        QCOMPARE(real.sizes.value(root + "/._sparse"), qint64(1) << 40);
+        QCOMPARE(real.sizes.value(root + "/._hard"), 100000);
+        QVERIFY(QFileInfo::exists(root + "/kept"));
     }
 
     void stopRequestEndsTheWalk()
@@ -347,6 +408,68 @@ private slots:
         QCOMPARE(counts.failures[0].path, QFile::encodeName(t + "/a/b"));
         QVERIFY(counts.failures[0].reading);
         QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
+    }
+
+    // A flat folder has no sub-folder to come back from: the walk checks its place again
+    // every 64 removals, so a move loses at most that many entries.
+    void flatFolderMovedOutLosesAtMost64Entries()
+    {
+        const Sandbox box;
+        box.folder("flat");
+        QVERIFY(runShell(box.path("flat"), "for i in $(seq 100 399); do : > ._$i; done"));
+        const RuleMatcher matcher(defaultRules);
+        const std::atomic_bool stop{false};
+        CleanupWalk walk(matcher, stop);
+        int removed = 0;
+        walk.setRemovalListener([&](const QByteArray &, RemovedKind, qint64) {
+            if (removed++ == 0)
+                QVERIFY(QDir().rename(box.path("flat"), box.outside() + "/flat"));
+        });
+        const CleanupResults counts = cleanFolder(walk, box.target());
+        QVERIFY2(removed <= 64, qPrintable(QString::number(removed)));
+        QCOMPARE(QDir(box.outside() + "/flat").entryList(QDir::Files | QDir::Hidden).size(),
+                 300 - removed);
+        QCOMPARE(counts.failures.size(), 1);
+        QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
+    }
+
+    // Faults of odd file systems, on a FUSE file system of the tests' own (fuse-fixture): a
+    // dry run of one of its folders.
+    void oddFileSystemsAreWalkedOnce_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("rules");
+        QTest::addColumn<int>("filesCounted");
+        QTest::addColumn<QString>("failedPath"); // below the mount; empty for none
+        // loop/loop reports the inode number of loop/, and so on down: left and told.
+        QTest::newRow("folder loop") << "loop" << defaultRules << 0 << "loop/loop";
+        QTest::newRow("matched folder loop") << "loop" << QStringList{"loop"} << 0 << "loop/loop";
+        // Removed by someone else between its opening and its listing.
+        QTest::newRow("folder gone when read") << "gone" << defaultRules << 0 << QString();
+        QTest::newRow("name listed twice") << "twice" << defaultRules << 1 << QString();
+    }
+
+    void oddFileSystemsAreWalkedOnce()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, rules);
+        QFETCH(int, filesCounted);
+        QFETCH(QString, failedPath);
+        const FuseMount medium;
+        if (!medium.isMounted())
+            QSKIP("a FUSE file system needs /dev/fuse and root");
+        const WalkResult result = clean(medium.path(folder), rules, true);
+        QCOMPARE(result.counts.filesRemoved, filesCounted);
+        QCOMPARE(result.counts.foldersRemoved, 0);
+        QCOMPARE(result.removed.size(), filesCounted);
+        if (failedPath.isEmpty()) {
+            QVERIFY2(result.counts.failures.isEmpty(),
+                     qPrintable(result.counts.failures.value(0).reason));
+        } else {
+            QCOMPARE(result.counts.failures.size(), 1);
+            QCOMPARE(result.counts.failures[0].path, QFile::encodeName(medium.path(failedPath)));
+            QVERIFY(result.counts.failures[0].reason.contains("file system loop"));
+        }
     }
 
     // The same far below the folders the walk holds open: the climb back through ".." finds

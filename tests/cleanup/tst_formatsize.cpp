@@ -1,4 +1,4 @@
-#include "cleanup/FormatSize.h"
+#include "cleanup/text/FormatSize.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "cleanup/FormatSize.h"
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/wndHistory.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/text/FormatSize.h"
+#include "cleanup/ui/wndHistory.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -19,8 +19,9 @@ namespace {
 
 CleanupRecord record(int minute, qint64 files, bool completed = true)
 {
-    CleanupTarget target = CleanupTarget::recorded(
-        QDir::toNativeSeparators(QStringLiteral("/media/stick/")).toUtf8(), "Generic", true);
+    CleanupTarget target =
+        CleanupTarget::recorded(QDir::toNativeSeparators(QStringLiteral("/media/stick/")).toUtf8(),
+                                "Generic  8.07 Disk ", true);
     target.volumeLabel = "STICK";
     target.outcome = CleanupTarget::Outcome::Cleaned;
     target.filesRemoved = files;
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(list->item(0)->text().contains("3 files"));
         QVERIFY(list->item(1)->text().contains("stopped before its end"));
         QVERIFY(list->item(2)->text().contains("1 files"));
-        QVERIFY(list->item(0)->text().contains("STICK [Generic]"));
+        QVERIFY(list->item(0)->text().contains("STICK [Generic 8.07 Disk]"));
         // A line too long for the list gives way; its tool tip holds it whole.
         QCOMPARE(QTextDocumentFragment::fromHtml(list->item(0)->toolTip()).toPlainText(),
                  list->item(0)->text());

@@ -1,7 +1,7 @@
-#include "cleanup/CleanupDetailsView.h"
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/wndDetails.h"
-#include "cleanup/wndResults.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/ui/CleanupDetailsView.h"
+#include "cleanup/ui/wndDetails.h"
+#include "cleanup/ui/wndResults.h"
 #include "tests/common/ModalDialogs.h"
 
 #include <QLabel>

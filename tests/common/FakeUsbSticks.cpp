@@ -21,7 +21,13 @@ LoopVolume *FakeUsbSticks::add(const QString &label, const QByteArray &inquiry,
 
 LoopVolume *FakeUsbSticks::addStuck(const QString &mountName)
 {
-    LoopVolume *volume = newVolume(QStringLiteral("STUCK"));
+    return addHoldingDsStore(QStringLiteral("STUCK"), mountName, DsStore::Immutable);
+}
+
+LoopVolume *FakeUsbSticks::addHoldingDsStore(const QString &label, const QString &mountName,
+                                             DsStore kind)
+{
+    LoopVolume *volume = newVolume(label);
     // Filled before the fixture knows it, so no drive appears before it is ready.
     const QString staging = mountPoint(QStringLiteral("staging"));
     if (!volume || !volume->mount(staging))
@@ -30,8 +36,10 @@ LoopVolume *FakeUsbSticks::addStuck(const QString &mountName)
     if (!QFile(entry).open(QIODevice::WriteOnly))
         return nullptr;
     // Immutable: not even root may remove it.
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), entry}) != 0 ||
-        !volume->unmount(staging))
+    if (kind == DsStore::Immutable &&
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), entry}) != 0)
+        return nullptr;
+    if (!volume->unmount(staging))
         return nullptr;
     fixture.add(FakeStick(volume->deviceNumber(),
                           SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07")));

@@ -28,6 +28,10 @@ public:
     // A stick ("Generic Flash Disk") like add()'s whose root holds a ".DS_Store" that not even
     // root may remove (immutable), so its cleanup cannot be complete.
     LoopVolume *addStuck(const QString &mountName);
+    // A stick ("Generic Flash Disk") labelled label whose root holds a ".DS_Store" from the
+    // moment it appears; one that not even root may remove when immutable.
+    enum class DsStore { Removable, Immutable };
+    LoopVolume *addHoldingDsStore(const QString &label, const QString &mountName, DsStore kind);
 
     // Unmounts and detaches every volume.
     void clear() { volumes.clear(); }

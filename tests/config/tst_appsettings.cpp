@@ -69,6 +69,12 @@ private slots:
         QTest::newRow("cut off before the size")
             << QByteArray("[rules]\n1\\rule=.DS_Store\n2\\rule=._x\n")
             << "the rule list is cut off";
+        QTest::newRow("negative count")
+            << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=-1\n") << "the file is damaged";
+        QTest::newRow("negative count alone")
+            << QByteArray("[rules]\nsize=-1\n") << "the file is damaged";
+        QTest::newRow("count that is no number")
+            << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=one\n") << "the file is damaged";
         QTest::newRow("sound") << QByteArray("[rules]\n1\\rule=.DS_Store\nsize=1\n") << QString();
     }
 
@@ -115,10 +121,16 @@ private slots:
     {
         {
             AppSettings settings;
+            WriteCleanupRules(settings, {"a", "b"});
+        }
+        {
+            AppSettings settings;
             WriteCleanupRules(settings, {});
         }
-        QCOMPARE(AppSettings().value("rules/size").toInt(), 0);
-        QVERIFY(AppSettings().contains("rules/size"));
+        AppSettings settings;
+        settings.beginGroup("rules");
+        QCOMPARE(settings.allKeys(), QStringList({"size"}));
+        QCOMPARE(settings.value("size").toInt(), 0);
         QCOMPARE(ReadCleanupRules(), DefaultCleanupRules());
     }
 };

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -100,6 +102,7 @@ private slots:
         QVERIFY(box(options, "autoCleanup")->isChecked());
         QVERIFY(box(options, "SilentAutoCleanup")->isChecked());
         QVERIFY(!box(options, "startAtStartup")->isChecked());
+        QVERIFY(!box(options, "includeUsbDisks")->isChecked());
         QCOMPARE(box(options, "startAtStartup")->text(), StartupEntryCheckBoxText());
         QCOMPARE(listed(options), DefaultCleanupRules());
         QCOMPARE(rules(options)->currentRow(), 0);
@@ -116,12 +119,14 @@ private slots:
         wndOptions options;
         box(options, "runHidden")->setChecked(false);
         box(options, "SilentAutoCleanup")->setChecked(false);
+        box(options, "includeUsbDisks")->setChecked(true);
         button(options, "okButton")->click();
         QCOMPARE(options.result(), int(QDialog::Accepted));
 
         AppSettings settings;
         QVERIFY(!settings.runHidden());
         QVERIFY(!settings.silentAutoCleanup());
+        QVERIFY(settings.includeUsbDisks());
         QVERIFY(settings.autoCleanup());
         QCOMPARE(settings.value("rules/size").toInt(), 6);
         QCOMPARE(ReadCleanupRules(), DefaultCleanupRules());
@@ -150,6 +155,24 @@ private slots:
         QCOMPARE(options.result(), int(QDialog::Rejected));
         QVERIFY(!AppSettings().contains("rules/size"));
         QVERIFY(AppSettings().allKeys().isEmpty());
+    }
+
+    // However many rules are already there, the one just added is in sight.
+    void addedRuleIsScrolledIntoView()
+    {
+        wndOptions options;
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QListWidget *list = rules(options);
+        for (int added = 0; added < 20; ++added) {
+            answerRule(QString("rule %1").arg(added));
+            button(options, "btnAdd")->click();
+            const QRect shown = list->visualItemRect(list->item(list->count() - 1));
+            QVERIFY2(list->viewport()->rect().contains(shown),
+                     qPrintable(list->item(list->count() - 1)->text()));
+        }
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        QCOMPARE(list->currentRow(), 0);
     }
 
     void modifyingADuplicateChangesItsFirstEqualEntry()
@@ -261,6 +284,53 @@ private slots:
             [](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
         button(options, "btnAdd")->click();
         QCOMPARE(listed(options).last(), QString("?*"));
+    }
+
+    // A set adds the rules the list lacks, in any case, where the user sees and edits them;
+    // "Icon\r" shows its carriage return as a visible sign and is stored with the character.
+    void ruleSetsAddTheirMissingRules()
+    {
+        wndOptions options;
+        const MessageBoxCatcher catcher;
+        const auto addSet = [&options](const QString &title) {
+            const QList<QAction *> sets = button(options, "btnAddSet")->menu()->actions();
+            const auto set = std::find_if(sets.cbegin(), sets.cend(),
+                                          [&](const QAction *a) { return a->text() == title; });
+            QVERIFY2(set != sets.cend(), qPrintable(title));
+            (*set)->trigger();
+        };
+        addSet("Windows");
+        addSet("macOS");
+        const QStringList added = {"desktop.ini",
+                                   "$RECYCLE.BIN",
+                                   "ehthumbs.db",
+                                   ".TemporaryItems",
+                                   ".DocumentRevisions-V100",
+                                   ".apdisk",
+                                   ".AppleDouble",
+                                   ".AppleDB",
+                                   ".AppleDesktop",
+                                   ".com.apple.timemachine.donotpresent",
+                                   QStringLiteral("Icon\u240d")};
+        QCOMPARE(listed(options), DefaultCleanupRules() + added);
+        QVERIFY(catcher.boxes.isEmpty());
+        QCOMPARE(rules(options)->currentRow(), rules(options)->count() - 1);
+
+        // Nothing of the set is missing now: nothing is added twice, and the user is told.
+        addSet("Windows");
+        QCOMPARE(listed(options).size(), 6 + added.size());
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.first().text,
+                 QStringLiteral("The list holds every rule for Windows already."));
+
+        // The editor shows the sign too, and a typed sign stands for the character.
+        const auto shown = answerRules({QStringLiteral("Folder\u240d")});
+        button(options, "btnModify")->click();
+        QCOMPARE(*shown, QStringList{QStringLiteral("Icon\u240d")});
+        button(options, "okButton")->click();
+        const QStringList stored = ReadCleanupRules();
+        QCOMPARE(stored.last(), QStringLiteral("Folder\r"));
+        QCOMPARE(stored.mid(6, 3), added.mid(0, 3));
     }
 
     void storedRulesThatCannotBeUsedAreToldOnOpening_data()

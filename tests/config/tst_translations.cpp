@@ -1,6 +1,7 @@
-#include "cleanup/CleanupReport.h"
-#include "cleanup/CleanupTarget.h"
-#include "cleanup/wndDetails.h"
+#include "BriskloVersion.h"
+#include "cleanup/engine/CleanupTarget.h"
+#include "cleanup/report/CleanupReport.h"
+#include "cleanup/ui/wndDetails.h"
 #include "config/Translations.h"
 #include "config/wndOptions.h"
 #include "tests/common/ModalDialogs.h"
@@ -118,7 +119,8 @@ private slots:
             if (!text.contains(MarkingTranslator::Mark))
                 untranslated.append(text);
         const QStringList kept =
-            window == "about" ? QStringList{"Version 1.0", "07/05/2009"} : QStringList();
+            window == "about" ? QStringList{QString("Version %1").arg(BriskloVersion), "07/05/2009"}
+                              : QStringList();
         QCOMPARE(untranslated.join(" | "), kept.join(" | "));
     }
 

@@ -1,7 +1,10 @@
+#include "BriskloVersion.h"
 #include "config/AppSettings.h"
 #include "config/Translations.h"
 #include "config/UpdateClient.h"
+#include "config/VersionCheck.h"
 #include "config/wndAbout.h"
+#include "tests/common/BrowserStandIn.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/MessageBoxCatcher.h"
 #include "tests/common/TestEnvironment.h"
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QVersionNumber>
 #include <QtTest>
 
 namespace {
@@ -23,6 +27,14 @@ constexpr int AnswerWithin = UpdateClient::DefaultDeadline + 10000;
 QByteArray Ok(const QByteArray &body)
 {
     return HttpTestServer::response(200, "OK", body);
+}
+
+// The version after the given one: its last part one higher.
+QByteArray Bumped(const QByteArray &version)
+{
+    QList<int> parts = QVersionNumber::fromString(QLatin1String(version)).segments();
+    ++parts.last();
+    return QVersionNumber(parts).toString().toLatin1();
 }
 } // namespace
 
@@ -50,7 +62,7 @@ private slots:
 
     void requestOnTheWire()
     {
-        server->answerWith(Ok("1.0"));
+        server->answerWith(Ok(BriskloVersion));
         MessageBoxCatcher catcher;
         wndAbout dialog;
         clickCheck(dialog);
@@ -69,6 +81,9 @@ private slots:
     // environment's http_proxy).
     void requestGoesThroughTheSystemProxy()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names the proxy in the user's settings, not in http_proxy");
+#endif
         server->answerWith(Ok("1.0"));
         AppSettings().setSiteHost("updates.invalid");
         qputenv("http_proxy", "http://" + server->authority().toLatin1());
@@ -105,25 +120,23 @@ private slots:
                              const QString &title, const QString &text) {
             QTest::newRow(name) << ok << Ok(body) << icon << title << text << QString();
         };
-        row("same", "1.0", I, check, Current);
-        row("same plus line end", "1.0\n", I, check, Current);
-        row("white space around", " \t1.0\r\n ", I, check, Current);
-        row("1.00 is 1.0", "1.00", I, check, Current);
-        row("1.0.0 is 1.0", "1.0.0", I, check, Current);
-        row("1 is 1.0", "1", I, check, Current);
-        row("0.9", "0.9", I, check, Current);
-        row("1.01", "1.01", W, check, NewVersion + "1.01");
-        row("1.0.1", "1.0.1", W, check, NewVersion + "1.0.1");
-        row("2.0 trimmed", "2.0\n", W, check, NewVersion + "2.0");
-        row("10 as a number", "10", W, check, NewVersion + "10");
-        row("NUL cuts before comparing",
-            QByteArray("1.0\0"
-                       "9",
-                       5),
-            I, check, Current);
-        row("NUL cuts the shown text", QByteArray("1.5\0junk", 8), W, check, NewVersion + "1.5");
-        row("exactly the cap", QByteArray(UpdateClient::MaxAnswerSize - 3, ' ') + "1.0", I, check,
-            Current);
+        // The answers name versions around this program's own.
+        const QByteArray v = BriskloVersion;
+        const QByteArray newer = Bumped(v);
+        row("same", v, I, check, Current);
+        row("same plus line end", v + "\n", I, check, Current);
+        row("white space around", " \t" + v + "\r\n ", I, check, Current);
+        row("zeros appended are the same", v + ".0.0", I, check, Current);
+        row("leading zeros are the same", "0" + v, I, check, Current);
+        row("0 is older", "0", I, check, Current);
+        row("next", newer, W, check, NewVersion + newer);
+        row("a part appended", v + ".1", W, check, NewVersion + v + ".1");
+        row("newer trimmed", newer + "\n", W, check, NewVersion + newer);
+        row("NUL cuts before comparing", v + QByteArray(1, 0) + "9", I, check, Current);
+        row("NUL cuts the shown text", newer + QByteArray(1, 0) + "junk", W, check,
+            NewVersion + newer);
+        row("exactly the cap", QByteArray(UpdateClient::MaxAnswerSize - v.size(), ' ') + v, I,
+            check, Current);
         row("empty", "", W, "Warning", notUnderstood);
         row("garbage", "Welcome to our site!", W, "Warning", notUnderstood);
         row("markup", "<b>2.0</b>", W, "Warning", notUnderstood);
@@ -201,13 +214,70 @@ private slots:
         QCOMPARE(catcher.boxes.size(), 1);
     }
 
+    // Versions are compared as numbers, part by part, missing parts being 0.
+    void versionsComparedAsNumbers_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<bool>("newer");
+        const auto row = [](const char *name, const char *offered, const char *installed,
+                            bool newer) {
+            QTest::newRow(name) << QString(offered) << QString(installed) << newer;
+        };
+        row("1.10 after 1.9", "1.10", "1.9", true);
+        row("1.9 before 1.10", "1.9", "1.10", false);
+        row("10 after 9.9", "10", "9.9", true);
+        row("1 is 1.0.0", "1", "1.0.0", false);
+        row("1.0.0.1 after 1", "1.0.0.1", "1", true);
+        row("2.01 is 2.1", "2.01", "2.1", false);
+    }
+    void versionsComparedAsNumbers()
+    {
+        QFETCH(QString, offered);
+        QFETCH(QString, installed);
+        QFETCH(bool, newer);
+        QCOMPARE(IsNewer(offered, installed), newer);
+    }
+
+    // A newer version is offered with a button that opens the home page; OK opens nothing.
+    void newVersionOffersTheDownloadPage_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QList<QUrl>>("opened");
+        QTest::newRow("download") << "Open &Download Page" << QList<QUrl>{QUrl()};
+        QTest::newRow("OK") << "OK" << QList<QUrl>();
+    }
+    void newVersionOffersTheDownloadPage()
+    {
+        QFETCH(QString, press);
+        QFETCH(QList<QUrl>, opened);
+        if (!opened.isEmpty())
+            opened = {QUrl("http://" + server->authority() + "/brisklo/")};
+        server->answerWith(Ok(Bumped(BriskloVersion)));
+        BrowserStandIn browser;
+        MessageBoxCatcher catcher;
+        catcher.press = press;
+        wndAbout dialog;
+        clickCheck(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
+        QCOMPARE(catcher.boxes.first().buttons.size(), 2);
+        QVERIFY(catcher.boxes.first().buttons.contains(press));
+        QCOMPARE(browser.opened, opened);
+
+        // The current version offers nothing to download.
+        server->answerWith(Ok(BriskloVersion));
+        clickCheck(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 2, AnswerWithin);
+        QCOMPARE(catcher.boxes.last().buttons.size(), 1);
+    }
+
     // Every answer in the user's language, the new version's among them.
     void answersInTheUsersLanguage()
     {
         const Translations german(QLocale(QLocale::German, QLocale::Germany));
         MessageBoxCatcher catcher;
         wndAbout dialog;
-        const QByteArray responses[] = {Ok("1.0"), Ok("2.0"), Ok("junk")};
+        const QByteArray responses[] = {Ok(BriskloVersion), Ok(Bumped(BriskloVersion)), Ok("junk")};
         for (qsizetype answered = 0; answered < 3; ++answered) {
             server->answerWith(responses[answered]);
             clickCheck(dialog);
@@ -217,7 +287,8 @@ private slots:
         QCOMPARE(catcher.boxes.at(0).text, "Die installierte Version ist die neueste");
         QCOMPARE(catcher.boxes.at(1).title, "Suche nach neuer Version");
         QCOMPARE(catcher.boxes.at(1).text,
-                 "Eine neue Version steht zum Herunterladen bereit: Brisklo v2.0");
+                 "Eine neue Version steht zum Herunterladen bereit: Brisklo v" +
+                     Bumped(BriskloVersion));
         QCOMPARE(catcher.boxes.at(2).title, "Warnung");
         QCOMPARE(catcher.boxes.at(2).text, "Die Antwort des Servers wurde nicht verstanden.");
     }
@@ -227,7 +298,7 @@ private slots:
         const TestTranslator translator("wndAbout", TestTranslator::mark);
         MessageBoxCatcher catcher;
         wndAbout dialog;
-        const QByteArray responses[] = {Ok("1.0"), Ok("2.0"),
+        const QByteArray responses[] = {Ok(BriskloVersion), Ok(Bumped(BriskloVersion)),
                                         HttpTestServer::response(404, "Not Found", "")};
         for (qsizetype answered = 0; answered < 3; ++answered) {
             server->answerWith(responses[answered]);
@@ -237,7 +308,8 @@ private slots:
         QCOMPARE(catcher.boxes.at(0).title, "[New Version Check]");
         QCOMPARE(catcher.boxes.at(0).text, TestTranslator::mark(Current));
         QCOMPARE(catcher.boxes.at(1).title, "[New Version Check]");
-        QCOMPARE(catcher.boxes.at(1).text, TestTranslator::mark(NewVersion + "2.0"));
+        QCOMPARE(catcher.boxes.at(1).text,
+                 TestTranslator::mark(NewVersion + Bumped(BriskloVersion)));
         QCOMPARE(catcher.boxes.at(2).title, "[Warning]");
     }
 
@@ -277,7 +349,7 @@ private slots:
         wndAbout dialog;
         clickCheck(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
-        server->answerWith(Ok("1.0"));
+        server->answerWith(Ok(BriskloVersion));
         clickCheck(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 2, AnswerWithin);
         QCOMPARE(catcher.boxes.last().text, Current);

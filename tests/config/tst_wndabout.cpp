@@ -1,3 +1,4 @@
+#include "BriskloVersion.h"
 #include "config/AppSettings.h"
 #include "config/wndAbout.h"
 #include "tests/common/BrowserStandIn.h"
@@ -39,7 +40,8 @@ private slots:
         QVERIFY(dialog.width() >= 409);
         QCOMPARE(dialog.windowTitle(), QString("About"));
         QCOMPARE(Child<QLabel>(dialog, "label_2")->text(), QString("Brisklo"));
-        QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
+        QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(),
+                 QString("Version %1").arg(BriskloVersion));
         QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), QString("07/05/2009"));
         QVERIFY(Child<QLabel>(dialog, "label_10")->width() >= 393);
 
@@ -102,6 +104,7 @@ private slots:
         QVERIFY(close->width() >= close->sizeHint().width());
         QCOMPARE(close->geometry().right(), left.right());
         QVERIFY(close->y() > left.bottom());
+        QVERIFY2(close->y() - left.bottom() < close->height(), "no empty gap above Close");
         QVERIFY(dialog.rect().contains(left));
         QVERIFY(dialog.rect().contains(close->geometry()));
     }
@@ -112,7 +115,8 @@ private slots:
         wndAbout dialog;
         QCOMPARE(dialog.windowTitle(), QString("[About]"));
         QCOMPARE(Child<QLabel>(dialog, "label_4")->text(), QString("[Released]"));
-        QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(), QString("Version 1.0"));
+        QCOMPARE(Child<QLabel>(dialog, "labelVersion")->text(),
+                 QString("Version %1").arg(BriskloVersion));
         QCOMPARE(Child<QLabel>(dialog, "labelDate")->text(), QString("07/05/2009"));
     }
 

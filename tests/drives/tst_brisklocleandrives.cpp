@@ -1,3 +1,4 @@
+#include "config/AppSettings.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
@@ -77,9 +78,10 @@ private slots:
             QSKIP("mounting loop devices needs root");
         const CommandRun run = brisklo({"--list-drives"}, sticks->sysfsRoot());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, mountPoint("a") + "/     [Generic  8.07SN42 Flash Disk      ]\n" +
+        QCOMPARE(run.out, mountPoint("a") +
+                              "/     [Generic  8.07SN42 Flash Disk      ]    memory stick\n" +
                               mountPoint("b stick") +
-                              "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]\n");
+                              "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]    memory stick\n");
     }
 
     // What a device says of itself reaches the terminal escaped, like any name.
@@ -92,8 +94,8 @@ private slots:
             "ODD", SysfsFixture::inquiryData("Ev\x1b]0;xy", "Stick\n          ", "1.00"), "odd"));
         const CommandRun run = brisklo({"--list-drives"}, odd.sysfsRoot());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out,
-                 odd.mountPoint("odd") + "/ ODD    [Ev\\x1b]0;xy 1.00 Stick\\n          ]\n");
+        QCOMPARE(run.out, odd.mountPoint("odd") +
+                              "/ ODD    [Ev\\x1b]0;xy 1.00 Stick\\n          ]    memory stick\n");
     }
 
     void cleansEveryDriveAsADriveTarget()
@@ -121,13 +123,58 @@ private slots:
         QCOMPARE(holiday["volumeLabel"].toString(), QStringLiteral("HOLIDAY"));
         QVERIFY(holiday["isDrive"].toBool());
         QCOMPARE(holiday["filesRemoved"].toInteger(), 1);
-        QCOMPARE(holiday["spaceFreed"].toInteger(), 6000);
         QVERIFY(holiday["freeSpaceBefore"].toInteger() > 0);
         QVERIFY(holiday["freeSpaceAfter"].toInteger() > holiday["freeSpaceBefore"].toInteger());
+        // The 6,000 bytes of the file take whole blocks: the space freed is what the volume
+        // has more free, not the file's size.
+        QCOMPARE(holiday["spaceFreed"].toInteger(),
+                 holiday["freeSpaceAfter"].toInteger() - holiday["freeSpaceBefore"].toInteger());
         for (const char *stick : {"a", "b stick"}) {
             QVERIFY(!QFile::exists(mountPoint(stick) + "/Docs/.DS_Store"));
             QVERIFY(QFile::exists(mountPoint(stick) + "/Docs/notes.txt"));
         }
+    }
+
+    // A USB SSD is listed with its kind, but --all-drives cleans it only when Options include
+    // USB disks; a memory card is cleaned as a stick is.
+    void allDrivesTakeUsbDisksOnlyWhenIncluded()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        FakeUsbSticks drives;
+        LoopVolume *ssd = drives.newVolume("BACKUP");
+        LoopVolume *card = drives.newVolume("CAMERA");
+        QVERIFY(ssd && card);
+        FakeStick fakeSsd(ssd->deviceNumber(),
+                          SysfsFixture::inquiryData("Samsung ", "Portable SSD T7 ", "0   "));
+        fakeSsd.removable = false;
+        drives.sysfs().add(fakeSsd);
+        FakeStick fakeCard(card->deviceNumber());
+        fakeCard.bus = FakeStick::Bus::CardSlot;
+        fakeCard.removable = false;
+        fakeCard.cardName = "SD32G";
+        drives.sysfs().add(fakeCard);
+        QVERIFY(ssd->mount(drives.mountPoint("ssd")));
+        QVERIFY(card->mount(drives.mountPoint("card")));
+
+        const CommandRun list = brisklo({"--list-drives"}, drives.sysfsRoot());
+        QCOMPARE(list.out, drives.mountPoint("card") + "/ CAMERA    [  SD32G]    memory card\n" +
+                               drives.mountPoint("ssd") +
+                               "/ BACKUP    [Samsung  0    Portable SSD T7 ]    USB disk\n");
+
+        const auto cleanedPaths = [&drives] {
+            const CommandRun run =
+                brisklo({"--all-drives", "--dry-run", "--json"}, drives.sysfsRoot());
+            QStringList paths;
+            for (const QJsonValue &target : QJsonDocument::fromJson(run.out.toUtf8()).array())
+                paths.append(target.toObject()["targetPath"].toString());
+            return paths;
+        };
+        QCOMPARE(cleanedPaths(), QStringList{drives.mountPoint("card") + '/'});
+        AppSettings().setIncludeUsbDisks(true);
+        QCOMPARE(cleanedPaths(),
+                 QStringList({drives.mountPoint("card") + '/', drives.mountPoint("ssd") + '/'}));
+        AppSettings().setIncludeUsbDisks(false);
     }
 };
 

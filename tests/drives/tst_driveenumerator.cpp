@@ -4,7 +4,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 // Real ext4 and exFAT images on loop devices, given fake USB identities through a sysfs
 // fixture; mount table, labels and free space are the kernel's own.
@@ -125,10 +127,11 @@ private slots:
         fields.revision = "8.07";
         fields.partitioned = false;
         sysfs.add(fields);
-        FakeStick fixedDisk(fixed->deviceNumber(),
-                            SysfsFixture::inquiryData("ATA     ", "Samsung SSD     ", "1B6Q"));
-        fixedDisk.removable = false;
-        sysfs.add(fixedDisk);
+        FakeStick internalDisk(fixed->deviceNumber(),
+                               SysfsFixture::inquiryData("ATA     ", "Samsung SSD     ", "1B6Q"));
+        internalDisk.removable = false;
+        internalDisk.bus = FakeStick::Bus::Sata;
+        sysfs.add(internalDisk);
         sysfs.add(FakeStick(unidentified->deviceNumber()));
 
         QVERIFY(holiday->mount(mountPoint("b holiday")));
@@ -174,6 +177,100 @@ private slots:
         QCOMPARE(enumerator.Enumerate(), 2);
         QCOMPARE(mountPointsOf(enumerator.drives),
                  QStringList({mountPoint("0 bound"), mountPoint("c")}));
+    }
+
+    // Drives are told by how their disk is connected: anything on USB that identifies itself as
+    // a disk, and SD cards in the computer's own slot. The removable flag only tells a stick
+    // from a USB disk.
+    void listsEveryKindOfDrive()
+    {
+        if (!LoopVolume::canMount())
+            QSKIP("mounting loop devices needs root");
+        using Bus = FakeStick::Bus;
+        struct Disk
+        {
+            const char *mountName;
+            Bus bus;
+            bool removable;
+            QByteArray inquiry;
+            QByteArray cardType;
+            std::optional<DriveKind> kind;
+        };
+        QByteArray dvdDrive = SysfsFixture::inquiryData("HL-DT-ST", "DVDRAM GP57EB40 ", "PR01");
+        dvdDrive[0] = 0x05; // a CD or DVD drive
+        const QByteArray rbcReader = [] {
+            QByteArray inquiry = SysfsFixture::inquiryData("Generic ", "SD/MMC Reader   ", "1.00");
+            inquiry[0] = 0x0e; // simplified direct access, as some card readers give
+            return inquiry;
+        }();
+        const QList<Disk> disks = {
+            {"stick",
+             Bus::Usb,
+             true,
+             SysfsFixture::inquiryData("SanDisk ", "Cruzer Blade    ", "1.00"),
+             {},
+             DriveKind::MemoryStick},
+            {"ssd",
+             Bus::Usb,
+             false,
+             SysfsFixture::inquiryData("Samsung ", "Portable SSD T7 ", "0   "),
+             {},
+             DriveKind::UsbDisk},
+            {"reader",
+             Bus::Usb,
+             true,
+             SysfsFixture::inquiryData("Generic-", "SD/MMC          ", "1.00"),
+             {},
+             DriveKind::MemoryStick},
+            {"rbc reader", Bus::Usb, true, rbcReader, {}, DriveKind::MemoryStick},
+            {"card", Bus::CardSlot, false, {}, "SD", DriveKind::MemoryCard},
+            {"emmc", Bus::CardSlot, false, {}, "MMC", std::nullopt},
+            {"sata",
+             Bus::Sata,
+             false,
+             SysfsFixture::inquiryData("ATA     ", "Samsung SSD 870 ", "2B6Q"),
+             {},
+             std::nullopt},
+            {"sata removable",
+             Bus::Sata,
+             true,
+             SysfsFixture::inquiryData("ATA     ", "Hot Swap Bay    ", "1.00"),
+             {},
+             std::nullopt},
+            {"usb dvd", Bus::Usb, true, dvdDrive, {}, std::nullopt},
+        };
+        QStringList expectedDrives;
+        QList<DriveKind> expectedKinds;
+        for (const Disk &disk : disks) {
+            LoopVolume *volume = newVolume(QString::fromLatin1(disk.mountName).toUpper().left(11));
+            QVERIFY(volume);
+            FakeStick fake(volume->deviceNumber(), disk.inquiry);
+            fake.bus = disk.bus;
+            fake.removable = disk.removable;
+            fake.cardType = disk.cardType;
+            fake.cardName = "SD32G";
+            sticks->sysfs().add(fake);
+            QVERIFY(volume->mount(mountPoint(disk.mountName)));
+            if (disk.kind) {
+                expectedDrives.append(mountPoint(disk.mountName));
+                expectedKinds.append(*disk.kind);
+            }
+        }
+        expectedDrives.sort();
+
+        DriveEnumerator enumerator;
+        enumerator.Enumerate();
+        QCOMPARE(mountPointsOf(enumerator.drives), expectedDrives);
+        for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
+            const auto disk = std::find_if(disks.cbegin(), disks.cend(), [&](const Disk &d) {
+                return mountPoint(d.mountName) == drive.drive;
+            });
+            QCOMPARE(drive.kind, *disk->kind);
+            // A USB disk's label is read as a stick's; a card is named by its product name.
+            QCOMPARE(drive.label, QString::fromLatin1(disk->mountName).toUpper().left(11));
+            if (drive.kind == DriveKind::MemoryCard)
+                QCOMPARE(drive.description(), QStringLiteral("SD32G"));
+        }
     }
 
     void fuseVolumeIsFoundThroughItsSource()

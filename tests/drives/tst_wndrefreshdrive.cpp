@@ -61,6 +61,16 @@ class tst_wndRefreshDrive : public QObject
         return QFontInfo(cursor.charFormat().font());
     }
 
+    using Pairs = QList<QPair<QString, QString>>;
+    // Each drive the picker gives back, as its root path and its device description.
+    static Pairs selected(const Picker &picker)
+    {
+        Pairs drives;
+        for (const DriveInfo &drive : picker.dialog.selectedDrives)
+            drives.append({drive.rootPath(), drive.description()});
+        return drives;
+    }
+
     static constexpr Qt::CheckState On = Qt::Checked;
     static constexpr Qt::CheckState Off = Qt::Unchecked;
 
@@ -118,13 +128,14 @@ private slots:
         Picker picker;
         QCOMPARE(picker.list->count(), 3);
         QCOMPARE(picker.list->item(0)->text(),
-                 mountPoint("a stick") + "/ HOLIDAY    [SanDisk  1.00 Cruzer Blade    ]");
+                 mountPoint("a stick") +
+                     "/ HOLIDAY    [SanDisk 1.00 Cruzer Blade]    memory stick");
         // No label: five blanks before the bracket; vendor-specific text right after the
-        // revision.
+        // revision. The devices' padding is not shown.
         QCOMPARE(picker.list->item(1)->text(),
-                 mountPoint("b") + "/     [USB      PMAPAA0123456789 Flash Drive     ]");
+                 mountPoint("b") + "/     [USB PMAPAA0123456789 Flash Drive]    memory stick");
         QCOMPARE(picker.list->item(2)->text(),
-                 mountPoint("c") + "/ <b>WORK</b>    [Generic  8.07 Flash Disk]");
+                 mountPoint("c") + "/ <b>WORK</b>    [Generic 8.07 Flash Disk]    memory stick");
         QCOMPARE(picker.states(), QList({On, Off, Off}));
         QVERIFY(picker.ok->isEnabled());
         QVERIFY(picker.offersSelectAll());
@@ -209,12 +220,10 @@ private slots:
             picker.dialog.findChild<QPushButton *>(button)->click();
         }
         QCOMPARE(picker.dialog.result(), result);
-        using Pairs = QList<QPair<QString, QString>>;
         // The device description, the same text every command gives for the drive, also with
         // vendor-specific text or short fields.
-        QCOMPARE(picker.dialog.selectedDrives,
-                 Pairs({{mountPoint("b") + '/', "USB      PMAP Flash Drive"},
-                        {mountPoint("c") + '/', "Generic  8.07 Flash Disk"}}));
+        QCOMPARE(selected(picker), Pairs({{mountPoint("b") + '/', "USB      PMAP Flash Drive"},
+                                          {mountPoint("c") + '/', "Generic  8.07 Flash Disk"}}));
     }
 
     void cancelReturnsNothing()
@@ -263,9 +272,7 @@ private slots:
         QVERIFY(picker.offersSelectAll());
 
         picker.ok->click();
-        QCOMPARE(
-            picker.dialog.selectedDrives,
-            (QList<QPair<QString, QString>>{{mountPoint("c") + '/', "Generic  8.07 Flash Disk"}}));
+        QCOMPARE(selected(picker), Pairs({{mountPoint("c") + '/', "Generic  8.07 Flash Disk"}}));
     }
 
     // The first drive of an empty list is checked, as on opening.

@@ -3,7 +3,7 @@
 // ends with.
 #include "FuzzCheck.h"
 
-#include "cleanup/CleanupHistory.h"
+#include "cleanup/history/CleanupHistory.h"
 
 #include <QFile>
 #include <QTemporaryDir>

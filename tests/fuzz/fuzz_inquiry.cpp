@@ -2,6 +2,7 @@
 // and formatted as the picker and the report show it.
 #include "FuzzCheck.h"
 
+#include "config/DeviceText.h"
 #include "drives/DriveInfo.h"
 
 namespace {
@@ -27,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkField(drive.product, inquiry, 16, 16);
     checkField(drive.revision, inquiry, 32, 4);
     checkField(drive.vendorSpecific, inquiry, 36, 20);
-    fuzzCheck(drive.description() ==
-                  QString::fromUtf8(drive.vendor + ' ' + drive.revision + ' ' + drive.product).trimmed(),
-              "the description is vendor, revision and product, trimmed");
     fuzzCheck(
-        drive.listText().endsWith(QLatin1Char('[') + drive.fullDescription() + QLatin1Char(']')),
-        "the picker's line ends with the full description");
+        drive.description() ==
+            QString::fromUtf8(drive.vendor + ' ' + drive.revision + ' ' + drive.product).trimmed(),
+        "the description is vendor, revision and product, trimmed");
+    fuzzCheck(drive.listText().endsWith(QLatin1Char('[') +
+                                        ShownDeviceText(drive.fullDescription()) +
+                                        QStringLiteral("]    memory stick")),
+              "the picker's line ends with the full description as shown, and the kind");
     return 0;
 }

@@ -5,8 +5,8 @@
 // holds no "<" (which none can) reads back as the same UTF-16 and is valid text.
 #include "FuzzCheck.h"
 
-#include "cleanup/PrintedPath.h"
-#include "cleanup/SafeText.h"
+#include "cleanup/text/PrintedPath.h"
+#include "cleanup/text/SafeText.h"
 #include "platform/windows/WideText.h"
 
 #include <optional>

@@ -1,59 +1,32 @@
-// A rule pattern and a name, both any text: the rule is checked, compiled and matched, and the
-// answer must be the reference's: the wildcard's regular expression, anchored, ignoring case.
+// A rule pattern and a name, both any bytes: the rule is checked, compiled and matched, and the
+// answers must be those of the plain reference matcher of the tests.
 #include "FuzzCheck.h"
 
-#include "cleanup/RuleMatcher.h"
+#include "cleanup/engine/RuleMatcher.h"
+#include "tests/common/RuleReference.h"
 
-#include <QRegularExpression>
-
-#include <optional>
-
-namespace {
-
-// The reference's answer, where it has one. Its regular expression backtracks over every "*",
-// and past PCRE's backtracking limit it answers "no match" where the true answer may be yes:
-// runs of "*" (one "*" in meaning) are made single, and a rule with more than four left gets
-// no reference answer.
-std::optional<bool> referenceMatches(QString rule, const QString &name)
-{
-    static const QRegularExpression starRun(QStringLiteral("\\*{2,}"));
-    rule.replace(starRun, QStringLiteral("*"));
-    if (rule.count(u'*') > 4)
-        return std::nullopt;
-    const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(rule),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return expression.match(name).hasMatch();
-}
-
-} // namespace
-
-// The input: the rule's bytes up to the first zero byte, then the name's bytes.
+// The input: the rule's bytes up to the first zero byte, then the name's bytes (without one).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input = fuzzBytes(data, size);
     const qsizetype zero = input.indexOf('\0');
     if (zero < 0)
         return 0;
-    const QByteArray ruleBytes = input.left(zero);
+    const QByteArray rule = input.left(zero);
     const QByteArray name = input.mid(zero + 1);
-    const RuleMatcher matcher = RuleMatcher::fromBytes({ruleBytes});
-    const bool byBytes = matcher.matches(name.constData(), std::size_t(name.size()));
-    const bool usable = RuleMatcher::problemWith(ruleBytes).isEmpty();
-    fuzzCheck(usable || !byBytes, "a rule that can never match matches nothing");
-
-    // A name as the file system gives it holds neither "/" nor a zero byte; rules and names that
-    // are not UTF-8 have no text to compare with.
-    const QString rule = QString::fromUtf8(ruleBytes);
+    // No system gives a name that holds a zero byte.
+    if (name.contains('\0'))
+        return 0;
+    const RuleMatcher matcher = RuleMatcher::fromBytes({rule});
+    const bool usable = RuleMatcher::problemWith(rule).isEmpty();
+    fuzzCheck(usable == RuleReference::usable(rule), "a rule is refused as the reference says");
+    const bool expected = RuleReference::matches(rule, name);
+    fuzzCheck(matcher.matches(name.constData(), std::size_t(name.size())) == expected,
+              "the name's bytes match as the rule says");
+    // The desktop program's rules are text, and so are the names it is given.
     const QString text = QString::fromUtf8(name);
-    if (!usable || name.contains('/') || name.contains('\0') || text.toUtf8() != name ||
-        rule.toUtf8() != ruleBytes)
-        return 0;
-    const std::optional<bool> reference = referenceMatches(rule, text);
-    if (!reference)
-        return 0;
-    const bool expected = *reference;
-    fuzzCheck(byBytes == expected, "the name's bytes match as the wildcard rule says");
-    fuzzCheck(matcher.matches(text) == expected,
-              "the name's text matches as the wildcard rule says");
+    if (text.toUtf8() == name && QString::fromUtf8(rule).toUtf8() == rule)
+        fuzzCheck(RuleMatcher({QString::fromUtf8(rule)}).matches(text) == expected,
+                  "the name's text matches as the rule says");
     return 0;
 }

@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       std::all_of(version->begin(), version->end(),
                                   [](QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); }),
                   "a version is numbers joined by dots");
-        IsNewer(*version);
+        IsNewer(*version, QStringLiteral("1.0"));
     }
     // Whatever follows the installed version's own name after a zero byte, it is current.
     const auto installed = VersionNamed(QByteArray("1.0\0", 4) + versionFile);
-    fuzzCheck(installed && !IsNewer(*installed), "the installed version is never newer than itself");
+    fuzzCheck(installed && !IsNewer(*installed, QStringLiteral("1.0")),
+              "the installed version is never newer than itself");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <future>
 #include <mutex>
+#include <optional>
 
 using RemovableDrives::Connection;
 
@@ -90,7 +91,9 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Connection)
+// The connection a descriptor's bus type tells; nothing without a descriptor.
+using BusConnection = std::optional<Connection>;
+Q_DECLARE_METATYPE(BusConnection)
 
 // How a drive is identified without administrator rights: the storage property first, the
 // pass-through INQUIRY only where the property names no device, and a device that hangs is
@@ -109,47 +112,53 @@ private slots:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QByteArray>("passThrough");
         QTest::addColumn<QByteArray>("inquiry");
-        QTest::addColumn<Connection>("connection");
+        QTest::addColumn<BusConnection>("connection");
         QTest::addColumn<bool>("passThroughAsked");
         const QByteArray stick = inquiryData("SanDisk", "Cruzer Blade", "1.00");
         const QByteArray other = inquiryData("Generic", "Flash Disk", "8.07");
-        QTest::newRow("property only") << descriptor(BusTypeUsb, "SanDisk", "Cruzer Blade", "1.00")
-                                       << QByteArray() << stick << Connection::Usb << false;
+        const BusConnection unknownBus;
+        QTest::newRow("property only")
+            << descriptor(BusTypeUsb, "SanDisk", "Cruzer Blade", "1.00") << QByteArray() << stick
+            << BusConnection(Connection::Usb) << false;
         QTest::newRow("property with the padding blanks of INQUIRY")
             << descriptor(BusTypeUsb, "SanDisk ", "Cruzer Blade    ", "1.00") << QByteArray()
-            << stick << Connection::Usb << false;
-        QTest::newRow("pass-through only")
-            << QByteArray() << other << other << Connection::Other << true;
+            << stick << BusConnection(Connection::Usb) << false;
+        QTest::newRow("pass-through only") << QByteArray() << other << other << unknownBus << true;
         QTest::newRow("both: the property wins, nothing sent through")
             << descriptor(BusTypeUsb, "SanDisk", "Cruzer Blade", "1.00") << other << stick
-            << Connection::Usb << false;
+            << BusConnection(Connection::Usb) << false;
         QTest::newRow("property without names, pass-through answers")
             << descriptor(BusTypeUsb, QByteArray(), "   ", "1.00") << other << other
-            << Connection::Usb << true;
-        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray()
-                                 << Connection::Other << true;
-        QTest::newRow("SD card reader")
-            << descriptor(BusTypeSd, "Generic", "SD Card", "1.00") << QByteArray()
-            << inquiryData("Generic", "SD Card", "1.00") << Connection::MemoryCard << false;
-        QTest::newRow("MMC") << descriptor(BusTypeMmc, QByteArray(), "SD32G", "0.5") << QByteArray()
-                             << inquiryData(QByteArray(), "SD32G", "0.5") << Connection::MemoryCard
-                             << false;
+            << BusConnection(Connection::Usb) << true;
+        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray() << unknownBus
+                                 << true;
+        QTest::newRow("SD card reader") << descriptor(BusTypeSd, "Generic", "SD Card", "1.00")
+                                        << QByteArray() << inquiryData("Generic", "SD Card", "1.00")
+                                        << BusConnection(Connection::MemoryCard) << false;
+        QTest::newRow("MMC, removable") << descriptor(BusTypeMmc, QByteArray(), "SD32G", "0.5")
+                                        << QByteArray() << inquiryData(QByteArray(), "SD32G", "0.5")
+                                        << BusConnection(Connection::MemoryCard) << false;
+        QTest::newRow("built-in eMMC, fixed")
+            << descriptor(BusTypeMmc, QByteArray(), "DF4064", "0.1", false) << QByteArray()
+            << QByteArray::fromHex("0000000000000000") + "        DF4064          0.1 "
+            << BusConnection(Connection::Other) << false;
         QTest::newRow("bus that is not USB")
             << descriptor(BusTypeSata, "ATA", "Samsung SSD 870", "SVT0", false) << QByteArray()
             << QByteArray::fromHex("0000000000000000") + "ATA     Samsung SSD 870 SVT0"
-            << Connection::Other << false;
+            << BusConnection(Connection::Other) << false;
         QTest::newRow("names longer than their INQUIRY fields")
             << descriptor(BusTypeUsb, "VeryLongVendor", "A product name past sixteen", "1.234")
             << QByteArray() << inquiryData("VeryLong", "A product name p", "1.23")
-            << Connection::Usb << false;
+            << BusConnection(Connection::Usb) << false;
         QByteArray damaged = descriptor(BusTypeUsb, "SanDisk", "Cruzer Blade", "1.00");
         QTest::newRow("descriptor cut before its strings")
             << damaged.left(int(offsetof(STORAGE_DEVICE_DESCRIPTOR, RawDeviceProperties))) << other
-            << other << Connection::Usb << true;
+            << other << BusConnection(Connection::Usb) << true;
         QTest::newRow("descriptor cut short of its fixed part")
-            << damaged.left(12) << QByteArray() << QByteArray() << Connection::Other << true;
+            << damaged.left(12) << QByteArray() << QByteArray() << unknownBus << true;
         QTest::newRow("last string without its zero byte")
-            << damaged.chopped(1) << QByteArray() << stick << Connection::Usb << false;
+            << damaged.chopped(1) << QByteArray() << stick << BusConnection(Connection::Usb)
+            << false;
     }
 
     void identification()
@@ -157,7 +166,7 @@ private slots:
         QFETCH(QByteArray, property);
         QFETCH(QByteArray, passThrough);
         QFETCH(QByteArray, inquiry);
-        QFETCH(Connection, connection);
+        QFETCH(BusConnection, connection);
         QFETCH(bool, passThroughAsked);
         auto answers = std::make_shared<TableAnswers>();
         answers->descriptors[L'E'] = property;
@@ -184,7 +193,7 @@ private slots:
 
         std::map<wchar_t, DeviceIdentity> identities = identifier.identify({L'E', L'H'});
         QVERIFY(identities.at(L'E').answered);
-        QCOMPARE(identities.at(L'E').connection, Connection::Usb);
+        QCOMPARE(identities.at(L'E').connection, BusConnection(Connection::Usb));
         QVERIFY(!identities.at(L'H').answered);
         QVERIFY(identities.at(L'H').inquiry.isEmpty());
         QVERIFY(identities.at(L'H').label.isEmpty());

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
+
 #include <windows.h>
 
 // Folders and entries on a real Windows file system (Wine's under the tests): names as UTF-16
@@ -27,7 +29,8 @@ class tst_FileTree : public QObject
     // The names and kinds a folder lists, sorted.
     static QStringList listed(const FileTree::Folder &folder)
     {
-        FileTree::FolderReader reader;
+        const std::atomic_bool neverStopped{false};
+        FileTree::FolderReader reader(neverStopped);
         reader.start(folder);
         QStringList names;
         FileTree::Entry entry;
@@ -54,9 +57,33 @@ private slots:
         const FileTree::Folder folder = open(path("list"));
         QVERIFY(folder.isOpen());
         QCOMPARE(listed(folder), QStringList({outsideBmp + ' ', "Sub Folder/", "THUMBS.db "}));
-        QCOMPARE(folder.entrySize("THUMBS.db"), std::optional<qint64>(2));
+        const std::optional<FileTree::EntrySpace> space = folder.entrySpace("THUMBS.db");
+        QVERIFY(space);
+        QCOMPARE(space->size, 2);
         QVERIFY(folder.removeFile(FileTree::pathFromText(outsideBmp).constData()).ok());
         QVERIFY(!QFile::exists(path("list/" + outsideBmp)));
+    }
+
+    // A file with a second name frees nothing when one of them goes; its last name frees its
+    // allocation, whole clusters of the volume.
+    void spaceIsFreedWithTheLastName()
+    {
+        QVERIFY(QDir(box.path()).mkpath("links"));
+        write(path("links/a"), QByteArray(5000, 'x'));
+        QVERIFY(CreateHardLinkW(
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path("links/b")).utf16()),
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path("links/a")).utf16()),
+            nullptr));
+        const FileTree::Folder folder = open(path("links"));
+        const std::optional<FileTree::EntrySpace> linked = folder.entrySpace("a");
+        QVERIFY(linked);
+        QCOMPARE(linked->size, 5000);
+        QCOMPARE(linked->freed, 0);
+        QVERIFY(folder.removeFile("b").ok());
+        const std::optional<FileTree::EntrySpace> last = folder.entrySpace("a");
+        QVERIFY(last);
+        QCOMPARE(last->size, 5000);
+        QVERIFY2(last->freed >= 5000, qPrintable(QString::number(last->freed)));
     }
 
     void pathsPastMaxPathWork()

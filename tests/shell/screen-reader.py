@@ -103,7 +103,9 @@ class Program:
         self.a11y_bus = a11y_bus
         environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                            XDG_STATE_HOME=str(home / ".local/state"),
-                           XDG_RUNTIME_DIR=str(home / "runtime"), QT_QPA_PLATFORM="xcb",
+                           XDG_RUNTIME_DIR=str(home / "runtime"),
+                           # X11 unless the caller runs a Wayland compositor for it.
+                           QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "xcb"),
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en", LC_ALL="C.UTF-8")
         # Qt's own dialogs, whatever desktop the test runs on.
         for name in ("QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"):
@@ -174,6 +176,19 @@ class Program:
                 lines += self.tree(child, depth + 1)
         return lines
 
+    def run(self, steps):
+        """Runs steps; a failure tells what AT-SPI shows of the program at that moment."""
+        try:
+            steps()
+        except Failure as failure:
+            raise Failure(f"{failure}\nWhat AT-SPI shows of brisklo:\n" +
+                          "\n".join(self.tree())) from None
+
+    def close(self, window, button="Close"):
+        """Presses the window's button and waits until the window has gone."""
+        self.act(self.wait_for("push button", button, window), "Press")
+        wait_for(f'"{window.name}" to close', lambda: self.gone(window))
+
     def exit_status(self):
         return self.process.wait(TIMEOUT)
 
@@ -195,28 +210,27 @@ def write_settings(home, cleanup_folder):
 
 
 def make_folder_to_clean(root):
-    """Two files the default rules select and one they leave."""
+    """Two files the default rules select and one they leave; the report's space freed, as
+    the volume allocated it to the two."""
     (root / "sub").mkdir(parents=True)
     (root / ".DS_Store").write_bytes(b"x" * 1500)
     (root / "sub/Thumbs.db").write_bytes(b"y" * 600)
     (root / "keep.txt").write_text("kept")
+    allocated = sum(os.stat(root / name).st_blocks * 512 for name in (".DS_Store", "sub/Thumbs.db"))
+    return f"{allocated / 1024:.2f} Kb"
 
 
 def test(brisklo, home, a11y_bus):
     folder = home / "stick"
-    make_folder_to_clean(folder)
+    space_freed = make_folder_to_clean(folder)
     write_settings(home, folder)
     (home / "runtime").mkdir(mode=0o700)
 
     with Program(brisklo, home, a11y_bus) as program:
-        try:
-            use_through_atspi(program, brisklo, home, folder)
-        except Failure as failure:
-            raise Failure(f"{failure}\nWhat AT-SPI shows of brisklo:\n" +
-                          "\n".join(program.tree())) from None
+        program.run(lambda: use_through_atspi(program, brisklo, home, folder, space_freed))
 
 
-def use_through_atspi(program, brisklo, home, folder):
+def use_through_atspi(program, brisklo, home, folder, space_freed):
     main = program.window("frame", "Brisklo")
     for command, description in [
             ("Cleanup USB Memory Drive Now", "Remove unnecessary objects from the drive"),
@@ -229,6 +243,8 @@ def use_through_atspi(program, brisklo, home, folder):
     # Options through its menu command, Run at log-on toggled by name, then saved.
     program.act(program.wait_for("menu item", "Options", main), "Press")
     options = program.window("dialog", "Brisklo Options")
+    # Its heading reads as its word alone.
+    program.wait_for("label", "Options", options)
     run_at_log_on = program.wait_for("check box", "Run at log-on", options)
     check(not program.checked(run_at_log_on), "Run at log-on is checked on a fresh home")
     check(run_at_log_on.description, "Run at log-on has no description")
@@ -250,28 +266,33 @@ def use_through_atspi(program, brisklo, home, folder):
     lines = program.lines(program.wait_for("label", "Cleanup report", results))
     report = "\n".join(lines)
     for label, value in [("Target path", f"{folder}/"), ("Total files removed", "2"),
-                         ("Total folders removed", "0"), ("Total space freed", "2.05 Kb")]:
+                         ("Total folders removed", "0"), ("Total space freed", space_freed)]:
         check(label in lines and lines[lines.index(label) + 1] == value,
               f'the report does not read "{label}" "{value}":\n{report}')
     check(not (folder / ".DS_Store").exists() and (folder / "keep.txt").exists(),
           "the cleanup did not remove exactly what the rules select")
-    program.act(program.wait_for("push button", "Close", results), "Press")
-    wait_for("the report to close", lambda: program.gone(results))
+    program.close(results)
 
     program.act(program.wait_for("menu item", "Shutdown", main), "Press")
     status = program.exit_status()
     check(status == 0, f"brisklo ended with {status}")
 
 
-def main(brisklo):
+def run_session(session, passed):
+    """Runs session(home, a11y_bus) on a desktop of its own; prints and returns the outcome."""
     try:
         with Desktop() as desktop, tempfile.TemporaryDirectory() as home:
-            test(brisklo, Path(home), desktop.a11y_bus)
+            session(Path(home), desktop.a11y_bus)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
-    print("PASS: commands, Options and the report through AT-SPI")
+    print(f"PASS: {passed}")
     return 0
+
+
+def main(brisklo):
+    return run_session(lambda home, a11y_bus: test(brisklo, home, a11y_bus),
+                       "commands, Options and the report through AT-SPI")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,14 @@
+#include "drives/wndRefreshDrive.h"
+#include "shell/AccessibleLabels.h"
 #include "tests/common/TestEnvironment.h"
 #include "tools/render/SampleWindows.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QtTest>
@@ -45,6 +49,8 @@ private slots:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>(TestEnvironment::Start::PastFirstRun);
+        // As the program does on start, before any window is seen.
+        AccessibleLabels::install();
     }
 
     void everyControlIsNamed_data()
@@ -76,6 +82,67 @@ private slots:
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable("No name: " + unnamed.join(", ")));
         QVERIFY2(undescribed.isEmpty(), qPrintable("No description: " + undescribed.join(", ")));
+    }
+
+    // A heading reads as its words, without the picture's place or the lines of its table;
+    // a label that is one link is a link, and pressing it follows the link.
+    void labelsReadAsWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        const auto text = QAccessible::StaticText;
+        QTest::newRow("Options") << "options"
+                                 << "label_8"
+                                 << "Options" << text;
+        QTest::newRow("About") << "about"
+                               << "label_8"
+                               << "About Brisklo" << text;
+        QTest::newRow("picker") << "drive-picker"
+                                << "label_8"
+                                << "Cleanup USB Memory Drive Now" << text;
+        QTest::newRow("Select all") << "drive-picker"
+                                    << "selectAll"
+                                    << "Select all" << QAccessible::Link;
+        QTest::newRow("Rescan") << "drive-picker"
+                                << "rescanList"
+                                << "Rescan device list" << QAccessible::Link;
+    }
+    void labelsReadAsWhatTheyShow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        // The picker as it opens with no drive: its sample drives are only pictures, which a
+        // rescan would not find.
+        const std::unique_ptr<QWidget> shown = window == "drive-picker"
+                                                   ? std::make_unique<wndRefreshDrive>()
+                                                   : MakeSampleWindow(window);
+        auto *widget = shown->findChild<QLabel *>(label);
+        QVERIFY(widget);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->role(), role);
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QCOMPARE(actions &&
+                     actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 role == QAccessible::Link);
+        if (role != QAccessible::Link)
+            return;
+        QSignalSpy followed(widget, &QLabel::linkActivated);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(followed.size(), 1);
+    }
+
+    // What a check box's text leaves unsaid is described.
+    void optionsCheckBoxesAreDescribed()
+    {
+        const std::unique_ptr<QWidget> options = MakeSampleWindow("options");
+        for (QCheckBox *box : options->findChildren<QCheckBox *>())
+            QVERIFY2(!accessibleText(box, QAccessible::Description).isEmpty(),
+                     qPrintable(box->objectName()));
     }
 
     // The command links' second line is read too.

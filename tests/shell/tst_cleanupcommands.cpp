@@ -1,8 +1,7 @@
-#include "cleanup/CleanupHistory.h"
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/wndPreview.h"
-#include "cleanup/wndProgress.h"
-#include "cleanup/wndResults.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/history/CleanupHistory.h"
+#include "cleanup/ui/wndPreview.h"
+#include "cleanup/ui/wndResults.h"
 #include "config/AppSettings.h"
 #include "drives/wndRefreshDrive.h"
 #include "shell/wndBrisklo.h"
@@ -71,7 +70,8 @@ class tst_CleanupCommands : public QObject
 
     // A stick with its files in place before discovery may see it: filled while mounted
     // elsewhere, then given its USB identity and mounted at mountPoint(name).
-    LoopVolume *plugIn(const QString &name)
+    // A USB disk (fixed media on USB) when usbDisk, else a memory stick.
+    LoopVolume *plugIn(const QString &name, bool usbDisk = false)
     {
         LoopVolume *volume = sticks->newVolume(name.toUpper());
         const QString staging = sticks->mountPoint("staging-" + name);
@@ -79,7 +79,9 @@ class tst_CleanupCommands : public QObject
             return nullptr;
         fillStick(staging);
         volume->unmount(staging);
-        sticks->sysfs().add(FakeStick(volume->deviceNumber(), GenericStick));
+        FakeStick stick(volume->deviceNumber(), GenericStick);
+        stick.removable = !usbDisk;
+        sticks->sysfs().add(stick);
         return volume->mount(sticks->mountPoint(name)) ? volume : nullptr;
     }
 
@@ -129,51 +131,6 @@ private slots:
         QCOMPARE(last.targets.first().filesRemoved, 1);
     }
 
-    // A silent cleanup leaves the program responsive, but no other cleanup starts meanwhile: a
-    // command asked for during it runs after it, and a drive mounted during it is cleaned
-    // after that, in the order they were asked for.
-    void othersWaitForASilentCleanup()
-    {
-        wndBrisklo window;
-        QTimer duringTheCleanup;
-        bool asked = false;
-        connect(&duringTheCleanup, &QTimer::timeout, &window, [&] {
-            if (!window.findChild<wndProgress *>())
-                return;
-            duringTheCleanup.stop();
-            window.findChild<QAction *>("actionClenup_USB_Drive")->trigger();
-            asked = plugIn("second") != nullptr;
-        });
-        duringTheCleanup.start(10);
-        struct
-        {
-            bool firstCleaned = false, secondCleaned = true, cleanupRunning = true;
-        } whenPickerOpened;
-        whenModalOpens<wndRefreshDrive>(
-            [&](wndRefreshDrive *picker) {
-                whenPickerOpened = {cleaned(sticks->mountPoint("first")),
-                                    cleaned(sticks->mountPoint("second")),
-                                    window.findChild<wndProgress *>() != nullptr};
-                picker->reject();
-            },
-            60000);
-        QVERIFY(plugIn("first"));
-        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("second")), 60000);
-        QVERIFY(asked);
-        QVERIFY(whenPickerOpened.firstCleaned);
-        QVERIFY(!whenPickerOpened.cleanupRunning);
-        QVERIFY(!whenPickerOpened.secondCleaned);
-    }
-
-    void autoCleanupOffOnlyRecords()
-    {
-        AppSettings().setAutoCleanup(false);
-        wndBrisklo window;
-        QVERIFY(plugIn("stick"));
-        QTest::qWait(1500);
-        QVERIFY(!cleaned(sticks->mountPoint("stick")));
-    }
-
     void visibleAutoCleanupShowsTheReport()
     {
         AppSettings().setSilentAutoCleanup(false);
@@ -207,6 +164,40 @@ private slots:
         QCOMPARE(shown.at(0).deviceInfo, QString("Generic  8.07 Flash Disk"));
         QVERIFY(cleaned(sticks->mountPoint("first")));
         QVERIFY(cleaned(sticks->mountPoint("second")));
+    }
+
+    // A USB disk (a backup disk, say) is cleaned unpicked only when Options include USB disks,
+    // by Cleanup All and on arrival alike.
+    void usbDisksAreCleanedUnpickedOnlyWhenIncluded()
+    {
+        QVERIFY(plugIn("disk", true));
+        QVERIFY(plugIn("stick"));
+        wndBrisklo window;
+        answerQuestion(QMessageBox::Yes);
+        QList<CleanupTarget> shown;
+        captureReport(shown);
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).targetPath, sticks->mountPoint("stick") + '/');
+        QCOMPARE(shown.at(0).driveKind, QString("memory stick"));
+        QVERIFY(!cleaned(sticks->mountPoint("disk")));
+
+        // Arriving, the disk is passed over; the stick after it is cleaned.
+        QVERIFY(plugIn("late disk", true));
+        QVERIFY(plugIn("late stick"));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("late stick")), 10000);
+        QVERIFY(!cleaned(sticks->mountPoint("late disk")));
+
+        AppSettings().setIncludeUsbDisks(true);
+        answerQuestion(QMessageBox::Yes);
+        captureReport(shown);
+        window.findChild<QAction *>("actionCleanup_All_USB_Drives")->trigger();
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown.at(0).targetPath, sticks->mountPoint("disk") + '/');
+        QCOMPARE(shown.at(0).driveKind, QString("USB disk"));
+        QVERIFY(cleaned(sticks->mountPoint("disk")));
+        QVERIFY(plugIn("third disk", true));
+        QTRY_VERIFY_WITH_TIMEOUT(cleaned(sticks->mountPoint("third disk")), 10000);
     }
 
     void allDrivesAnsweredNoTouchesNothing()

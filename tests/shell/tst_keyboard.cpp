@@ -1,9 +1,8 @@
-#include "cleanup/CleanupTarget.h"
-#include "cleanup/wndDetails.h"
-#include "cleanup/wndHistory.h"
-#include "cleanup/wndPreview.h"
-#include "cleanup/wndProgress.h"
-#include "cleanup/wndResults.h"
+#include "cleanup/engine/CleanupTarget.h"
+#include "cleanup/ui/wndDetails.h"
+#include "cleanup/ui/wndHistory.h"
+#include "cleanup/ui/wndPreview.h"
+#include "cleanup/ui/wndResults.h"
 #include "config/Translations.h"
 #include "config/wndAbout.h"
 #include "config/wndOptions.h"
@@ -207,7 +206,11 @@ private slots:
             // Every other window is a dialog.
             for (const SampleWindow &dialog : SampleWindows().mid(1))
                 row(qPrintable(dialog.name))
-                    << dialog.name << QString() << QStringList() << language;
+                    << dialog.name << QString()
+                    << (english && dialog.name == "options"
+                            ? QStringList{"H: Run &hidden, Include USB &hard disks and SSDs"}
+                            : QStringList())
+                    << language;
         }
     }
 
@@ -243,11 +246,12 @@ private slots:
 
         QTest::newRow("main window")
             << "main-window" << QStringList{"CleanupDrive", "CleanupAllDrives", "CustomCleanup"};
-        QTest::newRow("Options") << "options"
-                                 << QStringList{"startAtStartup",    "runHidden", "autoCleanup",
-                                                "SilentAutoCleanup", "rulesList", "btnAdd",
-                                                "btnModify",         "btnRemove", "okButton",
-                                                "cancelButton"};
+        QTest::newRow("Options") << "options" << QStringList{"startAtStartup",  "runHidden",
+                                                             "autoCleanup",     "SilentAutoCleanup",
+                                                             "includeUsbDisks", "rulesList",
+                                                             "btnAdd",          "btnModify",
+                                                             "btnRemove",       "btnAddSet",
+                                                             "okButton",        "cancelButton"};
         // Without drives the list is empty and "Preview" and "Cleanup" are disabled.
         QTest::newRow("picker") << "drive-picker"
                                 << QStringList{"listWidget", "selectAll", "rescanList",
@@ -346,6 +350,11 @@ private slots:
             << "Space" << open << QStringList{"Refresf USB Drive"};
         QTest::newRow("main window: Tab Space") << "main-window"
                                                 << "Tab Space" << open << QStringList{"Brisklo"};
+        QTest::newRow("main window: Return runs the focused command")
+            << "main-window"
+            << "Return" << open << QStringList{"Refresf USB Drive"};
+        QTest::newRow("main window: Tab Enter") << "main-window"
+                                                << "Tab Enter" << open << QStringList{"Brisklo"};
         QTest::newRow("Brisklo menu by Alt letters")
             << "main-window"
             << "Alt+B O" << open << QStringList{"Brisklo Options"};

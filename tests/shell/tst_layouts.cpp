@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
 #include <QtTest>
 
@@ -152,6 +153,30 @@ private slots:
         QTRY_COMPARE(shown->size(), before + QSize(120, 90));
         QTRY_COMPARE(list->width(), listBefore.width() + 120);
         QVERIFY(list->height() > listBefore.height());
+    }
+
+    // The six default rules show in the Options without scrolling, in every font.
+    void optionsShowTheDefaultRulesWhole_data()
+    {
+        QTest::addColumn<QFont>("font");
+        for (const QFont &font : SampleFonts())
+            QTest::addRow("%s", qPrintable(FontName(font))) << font;
+    }
+    void optionsShowTheDefaultRulesWhole()
+    {
+        QFETCH(QFont, font);
+        if (!FontInstalled(font))
+            QSKIP(qPrintable(font.family() + " is not installed"));
+        QApplication::setFont(font);
+        const std::unique_ptr<QWidget> shown = MakeSampleWindow("options");
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QApplication::processEvents();
+        const auto *list = shown->findChild<QListWidget *>("rulesList");
+        QCOMPARE(list->count(), 6);
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))),
+                     qPrintable(list->item(row)->text()));
     }
 
     void windowsShowTheirTextsWhole_data()

@@ -73,6 +73,20 @@ private slots:
                  QString("Remove unnecessary objects from all USB drives"));
     }
 
+    // The program's icon shows on the window and on what it opens, message boxes included.
+    void windowsCarryTheProgramsIcon()
+    {
+        wndBrisklo window;
+        const QImage icon = QImage(":/wndBrisklo/Resources/cleanup.png")
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QMessageBox box(QMessageBox::Warning, "Brisklo", "text", QMessageBox::Ok, &window);
+        const QDialog unparented;
+        for (const QWidget *shown :
+             {static_cast<const QWidget *>(&window), static_cast<const QWidget *>(&box),
+              static_cast<const QWidget *>(&unparented)})
+            QCOMPARE(shown->windowIcon().pixmap(32).toImage().convertToFormat(icon.format()), icon);
+    }
+
     void trayMenuRunsTheFormsActions()
     {
         wndBrisklo window;

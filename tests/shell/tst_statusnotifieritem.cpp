@@ -1,3 +1,4 @@
+#include "BriskloVersion.h"
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -261,7 +262,7 @@ private slots:
         imagesOf(toolTip);
         toolTip >> title;
         toolTip.endStructure();
-        QCOMPARE(title, QString("Brisklo 1.0"));
+        QCOMPARE(title, QString("Brisklo %1").arg(BriskloVersion));
     }
 
     // One click on the icon, which the host sends as Activate, opens the window (as a double

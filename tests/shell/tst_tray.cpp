@@ -1,3 +1,4 @@
+#include "BriskloVersion.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/TestEnvironment.h"
 
@@ -30,7 +31,7 @@ private slots:
         wndBrisklo window;
         QVERIFY(!window.isVisible());
         QVERIFY(tray(window)->isVisible());
-        QCOMPARE(tray(window)->toolTip(), QString("Brisklo 1.0"));
+        QCOMPARE(tray(window)->toolTip(), QString("Brisklo %1").arg(BriskloVersion));
     }
 
     void closeHidesAndTheIconBringsTheWindowBack()

@@ -61,6 +61,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!messages.shown.isEmpty(), 30000);
         const QString message = messages.shown.first();
         QVERIFY2(message.contains(mountPoint + '/'), qPrintable(message));
+        // The device's own text is "Generic  8.07 Flash Disk": its padding is not shown.
+        QVERIFY2(message.contains("[Generic 8.07 Flash Disk]"), qPrintable(message));
         QVERIFY2(message.contains("Not removed: 1 (Operation not permitted)"), qPrintable(message));
         qunsetenv("BRISKLO_SYSFS_ROOT");
     }

@@ -2,9 +2,9 @@
 // entry beyond the bytes of its name. Records COUNT removals (default 1,000,000) the way the
 // program's worker does, then shows them through the details model, and prints the heap in use
 // (glibc's mallinfo2) before and after, per entry, without the names' own bytes.
-#include "cleanup/CleanupDetailsModel.h"
-#include "cleanup/RemovalRecorder.h"
-#include "cleanup/RemovedEntries.h"
+#include "cleanup/engine/RemovalRecorder.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/report/CleanupDetailsModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

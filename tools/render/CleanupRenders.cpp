@@ -1,14 +1,16 @@
 #include "tools/render/CleanupRenders.h"
 
-#include "cleanup/CleanupHistory.h"
-#include "cleanup/CleanupReport.h"
-#include "cleanup/RemovedEntries.h"
-#include "cleanup/myCleanupThread.h"
-#include "cleanup/wndDetails.h"
-#include "cleanup/wndHistory.h"
-#include "cleanup/wndPreview.h"
-#include "cleanup/wndProgress.h"
-#include "cleanup/wndResults.h"
+#include "cleanup/engine/RemovedEntries.h"
+#include "cleanup/history/CleanupHistory.h"
+#include "cleanup/job/CleanupJob.h"
+#include "cleanup/job/myCleanupThread.h"
+#include "cleanup/report/CleanupReport.h"
+#include "cleanup/ui/wndDetails.h"
+#include "cleanup/ui/wndHistory.h"
+#include "cleanup/ui/wndPreview.h"
+#include "cleanup/ui/wndProgress.h"
+#include "cleanup/ui/wndResults.h"
+#include "drives/DriveKind.h"
 
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -62,6 +64,7 @@ CleanupTarget holidayDrive()
     CleanupTarget drive(QStringLiteral("/media/ann/HOLIDAY"),
                         QStringLiteral("Generic  8.07 Flash Disk       "));
     drive.isDrive = true;
+    drive.driveKind = DriveKinds::name(DriveKind::MemoryStick);
     drive.volumeLabel = QStringLiteral("HOLIDAY");
     return drive;
 }
@@ -70,7 +73,10 @@ CleanupTarget holidayDrive()
 
 std::unique_ptr<QWidget> progressMidCleanup(QWidget *parent)
 {
-    auto dialog = std::make_unique<wndProgress>(parent);
+    // A job that never starts: the dialog shows it as the worker has just told its status.
+    auto *job = new CleanupJob({holidayDrive()});
+    auto dialog = std::make_unique<wndProgress>(*job, parent);
+    job->setParent(dialog.get());
     dialog->showStatus(myCleanupThread::statusText(holidayDrive()));
     // Five seconds of creeping.
     for (int tick = 0; tick < 50; ++tick)

@@ -7,9 +7,21 @@
 std::unique_ptr<QWidget> drivePickerWithTwoDrives(QWidget *parent)
 {
     const DriveInfo samples[] = {
-        {"/media/user/HOLIDAY", "/media/user/HOLIDAY/", "SanDisk ", "Cruzer Blade    ", "1.00",
-         {}, "HOLIDAY"},
-        {"/media/user/disk", "/media/user/disk/", "Generic ", "Flash Disk      ", "8.07", {}, {}},
+        {"/media/user/HOLIDAY",
+         "/media/user/HOLIDAY/",
+         "SanDisk ",
+         "Cruzer Blade    ",
+         "1.00",
+         {},
+         "HOLIDAY"},
+        {"/media/user/BACKUP",
+         "/media/user/BACKUP/",
+         "Samsung ",
+         "Portable SSD T7 ",
+         "0   ",
+         {},
+         "BACKUP",
+         DriveKind::UsbDisk},
     };
     auto picker = std::make_unique<wndRefreshDrive>(parent);
     // The samples replace whatever is plugged in; ticking the first one after it joined the
@@ -17,7 +29,7 @@ std::unique_ptr<QWidget> drivePickerWithTwoDrives(QWidget *parent)
     auto *list = picker->findChild<QListWidget *>(QStringLiteral("listWidget"));
     list->clear();
     for (const DriveInfo &drive : samples)
-        (new QListWidgetItem(drive.listText(), list))->setCheckState(Qt::Unchecked);
+        list->addItem(wndRefreshDrive::newDriveItem(drive));
     list->item(0)->setCheckState(Qt::Checked);
     return picker;
 }

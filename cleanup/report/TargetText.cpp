@@ -1,0 +1,63 @@
+#include "cleanup/report/TargetText.h"
+
+#include "cleanup/text/FormatSize.h"
+#include "config/DeviceText.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+int PluralCount(qint64 count)
+{
+    return int(std::min<qint64>(count, std::numeric_limits<int>::max()));
+}
+
+QString DeviceText(const CleanupTarget &target)
+{
+    return target.isDrive ? ShownDeviceText(target.deviceInfo)
+                          : QCoreApplication::translate("TargetText", "Folder");
+}
+
+QString FileCountText(qint64 count)
+{
+    return QCoreApplication::translate("TargetText", "%1 files", nullptr, PluralCount(count))
+        .arg(count);
+}
+
+QString FolderCountText(qint64 count)
+{
+    return QCoreApplication::translate("TargetText", "%1 folders", nullptr, PluralCount(count))
+        .arg(count);
+}
+
+QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
+{
+    switch (target.outcome) {
+    case CleanupTarget::Outcome::Pending:
+        return QCoreApplication::translate("TargetText",
+                                           "Not cleaned: the cleanup was stopped before it.");
+    case CleanupTarget::Outcome::CouldNotOpen:
+        return QCoreApplication::translate("TargetText", "Could not be opened: %1")
+            .arg(target.openFailure);
+    case CleanupTarget::Outcome::Protected:
+        return QCoreApplication::translate(
+            "TargetText",
+            "Refused: a system folder, which holds the operating system or its programs.");
+    case CleanupTarget::Outcome::Cleaned:
+        break;
+    }
+    QString text =
+        (dryRun ? QCoreApplication::translate("TargetText", "Would remove %1 and %2, %3.")
+                : QCoreApplication::translate("TargetText", "Removed %1 and %2, %3."))
+            .arg(FileCountText(target.filesRemoved), FolderCountText(target.foldersRemoved),
+                 DisplaySize(target.spaceFreed));
+    if (!target.failures.isEmpty())
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("TargetText", "%n not removed or not read.", nullptr,
+                                            int(target.failures.size()));
+    if (target.isDrive && !dryRun)
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("TargetText", "Free space %1 before, %2 after.")
+                    .arg(DisplaySize(target.freeSpaceBefore), DisplaySize(target.freeSpaceAfter));
+    return text;
+}

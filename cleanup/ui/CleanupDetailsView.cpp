@@ -1,0 +1,156 @@
+#include "cleanup/ui/CleanupDetailsView.h"
+
+#include "cleanup/report/CleanupDetailsModel.h"
+#include "cleanup/report/DetailsFile.h"
+#include "cleanup/report/TargetText.h"
+#include "cleanup/text/FormatSize.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The view and its header each make a selection model for every model they are given and keep
+// the old ones: a window that shows one list after another would pile them up.
+void dropUnusedSelectionModels(QTreeView *view)
+{
+    const QAbstractItemView *const owners[] = {view, view->header()};
+    for (const QAbstractItemView *owner : owners) {
+        for (QItemSelectionModel *selection :
+             owner->findChildren<QItemSelectionModel *>(Qt::FindDirectChildrenOnly)) {
+            if (selection != view->selectionModel() &&
+                selection != view->header()->selectionModel())
+                delete selection;
+        }
+    }
+}
+
+} // namespace
+
+CleanupDetailsView::CleanupDetailsView(QWidget *parent)
+    : QWidget(parent)
+    , targetChoice(new QComboBox(this))
+    , figures(new QLabel(this))
+    , entries(new QTreeView(this))
+    , saveButton(new QPushButton(tr("&Save as text…"), this))
+{
+    targetChoice->setObjectName(QStringLiteral("targetChoice"));
+    figures->setObjectName(QStringLiteral("figures"));
+    entries->setObjectName(QStringLiteral("entries"));
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    targetChoice->setAccessibleName(tr("Target"));
+    targetChoice->setAccessibleDescription(tr("The drive or folder whose entries are listed"));
+    entries->setAccessibleName(tr("Entries"));
+    saveButton->setAccessibleDescription(tr("Write the details of every target to a text file"));
+    // Outside text (paths, device texts, the system's reasons) is shown as it is.
+    figures->setTextFormat(Qt::PlainText);
+    figures->setWordWrap(true);
+    // Rows of one height and no column sized to its contents: the view then never visits
+    // more rows than it shows, however many there are.
+    entries->setUniformRowHeights(true);
+    entries->setRootIsDecorated(false);
+    entries->setItemsExpandable(false);
+    entries->setAlternatingRowColors(true);
+    entries->setTextElideMode(Qt::ElideMiddle);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(figures, 1);
+    bottom->addWidget(saveButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(targetChoice);
+    layout->addWidget(entries, 1);
+    layout->addLayout(bottom);
+
+    connect(targetChoice, &QComboBox::currentIndexChanged, this,
+            &CleanupDetailsView::OnTargetChosen);
+    connect(saveButton, &QPushButton::clicked, this, &CleanupDetailsView::OnSaveAsText);
+}
+
+CleanupDetailsView::~CleanupDetailsView() = default;
+
+void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool newDryRun)
+{
+    targets = newTargets;
+    dryRun = newDryRun;
+    const QSignalBlocker blocker(targetChoice);
+    targetChoice->clear();
+    for (const CleanupTarget &target : std::as_const(targets))
+        targetChoice->addItem(
+            QStringLiteral("%1    [%2]").arg(target.targetPath, DeviceText(target)));
+    targetChoice->setVisible(targets.size() > 1);
+    entries->setAccessibleDescription(
+        dryRun ? tr("Each entry the cleanup would remove, with its size")
+               : tr("Each entry the cleanup removed, with its size, and each one it could not "
+                    "remove, with the reason"));
+    saveButton->setEnabled(!targets.isEmpty());
+    OnTargetChosen(targets.isEmpty() ? -1 : 0);
+}
+
+void CleanupDetailsView::OnTargetChosen(int index)
+{
+    std::unique_ptr<CleanupDetailsModel> shown;
+    if (index >= 0 && index < targets.size()) {
+        shown = std::make_unique<CleanupDetailsModel>(targets.at(index), dryRun);
+        figures->setText(CleanupFiguresText(targets.at(index), dryRun));
+    } else {
+        figures->clear();
+    }
+    entries->setModel(shown.get());
+    // The list shown before goes only now that the view has let go of it.
+    model = std::move(shown);
+    dropUnusedSelectionModels(entries);
+    if (model) {
+        QHeaderView *header = entries->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(CleanupDetailsModel::PathColumn, QHeaderView::Stretch);
+        // Fixed widths from sample texts: measuring a million rows would stall the view.
+        const QFontMetrics metrics = header->fontMetrics();
+        const int padding = 2 * metrics.averageCharWidth();
+        header->resizeSection(CleanupDetailsModel::SizeColumn,
+                              metrics.horizontalAdvance(DisplaySize(1023)) + padding);
+        header->resizeSection(
+            CleanupDetailsModel::ResultColumn,
+            metrics.horizontalAdvance(CleanupDetailsModel::tr("Not removed: %1")
+                                          .arg(QStringLiteral("Permission denied"))) +
+                padding);
+    }
+}
+
+bool CleanupDetailsView::saveAsText(const QString &fileName, QString *error) const
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && WriteCleanupDetails(file, targets, dryRun) &&
+        file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+void CleanupDetailsView::OnSaveAsText()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save as text"), QString(),
+                                                          tr("Text files (*.txt);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (saveAsText(fileName, &error))
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Brisklo"),
+                    tr("The details could not be saved in %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), error),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

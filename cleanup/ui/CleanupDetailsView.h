@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cleanup/engine/CleanupTarget.h"
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+class CleanupDetailsModel;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+// Every entry a cleanup removed (or would remove) and every one it could not, target by
+// target: a choice of target, its figures, and a list view over the details model that stays
+// quick with millions of entries. "Save as text…" writes the details of every target.
+class CleanupDetailsView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CleanupDetailsView(QWidget *parent = nullptr);
+    ~CleanupDetailsView() override;
+
+    void setTargets(const QList<CleanupTarget> &targets, bool dryRun = false);
+    // Writes the details to a file; false, with the system's reason in error, when it cannot.
+    bool saveAsText(const QString &fileName, QString *error = nullptr) const;
+
+private slots:
+    void OnTargetChosen(int index);
+    void OnSaveAsText();
+
+private:
+    QList<CleanupTarget> targets;
+    bool dryRun = false;
+    QComboBox *targetChoice;
+    QLabel *figures;
+    QTreeView *entries;
+    QPushButton *saveButton;
+    std::unique_ptr<CleanupDetailsModel> model;
+};
