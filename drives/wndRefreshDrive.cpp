@@ -1,10 +1,13 @@
 #include "drives/wndRefreshDrive.h"
 
 #include "platform/DeviceMonitor.h"
+#include "platform/FileTree.h"
 #include "ui_wndRefreshDrive.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
+#include <QLocale>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -65,6 +68,13 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     // the list scroll sideways; its tool tip holds the whole text.
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidget->setTextElideMode(Qt::ElideRight);
+    // Under the list, shown only while a drive's device does not answer.
+    unansweredNote = new QLabel(this);
+    unansweredNote->setObjectName(QStringLiteral("unansweredNote"));
+    unansweredNote->setTextFormat(Qt::PlainText);
+    unansweredNote->setWordWrap(true);
+    unansweredNote->hide();
+    ui->contentLayout->insertWidget(ui->contentLayout->indexOf(ui->listWidget) + 1, unansweredNote);
     describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
@@ -120,6 +130,19 @@ void wndRefreshDrive::FillDriveList()
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
+    tellUnansweredDrives();
+}
+
+void wndRefreshDrive::tellUnansweredDrives()
+{
+    QStringList drives;
+    for (const QByteArray &root : std::as_const(driveEnumerator.unansweredRootPaths))
+        drives.append(FileTree::textFromPath(root));
+    unansweredNote->setVisible(!drives.isEmpty());
+    unansweredNote->setText(
+        tr("Not listed, as their devices do not answer: %1. Remove such a drive and connect it "
+           "again.")
+            .arg(QLocale().createSeparatedList(drives)));
 }
 
 bool wndRefreshDrive::allChecked() const

@@ -1048,6 +1048,10 @@ p, li { white-space: pre-wrap; }
         <translation>Alle Laufwerke ankreuzen oder keines</translation>
     </message>
     <message>
+        <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <translation>Nicht aufgeführt, weil ihre Geräte nicht antworten: %1. Ein solches Laufwerk abziehen und wieder anschließen.</translation>
+    </message>
+    <message>
         <source>Look for the connected drives again</source>
         <translation>Erneut nach angeschlossenen Laufwerken suchen</translation>
     </message>

@@ -1048,6 +1048,10 @@ p, li { white-space: pre-wrap; }
         <translation>Marcar o desmarcar todas las unidades</translation>
     </message>
     <message>
+        <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <translation>No se muestran porque sus dispositivos no responden: %1. Desconecte esa unidad y vuelva a conectarla.</translation>
+    </message>
+    <message>
         <source>Look for the connected drives again</source>
         <translation>Volver a buscar las unidades conectadas</translation>
     </message>

@@ -1048,6 +1048,10 @@ p, li { white-space: pre-wrap; }
         <translation>Cocher ou décocher tous les lecteurs</translation>
     </message>
     <message>
+        <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <translation>Non listés, car leurs périphériques ne répondent pas : %1. Débranchez un tel lecteur et rebranchez-le.</translation>
+    </message>
+    <message>
         <source>Look for the connected drives again</source>
         <translation>Rechercher à nouveau les lecteurs connectés</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "cleanup/report/CleanupDetailsModel.h"
 #include "cleanup/report/TargetText.h"
+#include "cleanup/text/PrintedPath.h"
 #include "cleanup/text/SafeText.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
     out.setEncoding(QStringConverter::Utf8);
     for (const CleanupTarget &target : targets) {
         out << QCoreApplication::translate("DetailsFile", "Target path") << '\t'
-            << SafeText::escaped(target.nativePath) << '\n';
+            << PrintedPath::of(target.nativePath) << '\n';
         out << QCoreApplication::translate("DetailsFile", "Device info") << '\t'
             << SafeText::escaped(DeviceText(target)) << '\n';
         if (target.isDrive)

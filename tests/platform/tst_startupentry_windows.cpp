@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <string>
+#include <windows.h>
 
 // The Run value seen from outside: the probe (a copy of a small program that calls the entry
 // functions) runs from various folders, and the stored command line is started the way
@@ -33,11 +34,59 @@ class tst_StartupEntry : public QObject
         runKey.sync();
     }
 
+    static const wchar_t *approvalKey()
+    {
+        return L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+    }
+
+    // The value Task Manager and Settings write when the user turns an entry on or off there.
+    static void setApproval(const QByteArray &approval)
+    {
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, approvalKey(), L"Brisklo", REG_BINARY,
+                                 approval.constData(), DWORD(approval.size())),
+                 ERROR_SUCCESS);
+    }
+
+    static bool approvalExists()
+    {
+        return RegGetValueW(HKEY_CURRENT_USER, approvalKey(), L"Brisklo", RRF_RT_ANY, nullptr,
+                            nullptr, nullptr) == ERROR_SUCCESS;
+    }
+
 private slots:
     void init()
     {
         runKey.remove("Brisklo");
         runKey.sync();
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, approvalKey(), L"Brisklo");
+    }
+
+    // Turned off in a start-up list, the entry is not set, though its Run value stays; setting
+    // it again turns it back on there.
+    void startUpListDecides_data()
+    {
+        QTest::addColumn<QByteArray>("approval");
+        QTest::addColumn<int>("isSet");
+        QTest::newRow("turned off") << QByteArray::fromHex("030000002a5ef0c1d3a4da01") << 1;
+        QTest::newRow("turned off, older form") << QByteArray::fromHex("07000000") << 1;
+        QTest::newRow("turned on") << QByteArray::fromHex("020000000000000000000000") << 0;
+        QTest::newRow("turned on, older form") << QByteArray::fromHex("06000000") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void startUpListDecides()
+    {
+        QFETCH(QByteArray, approval);
+        QFETCH(int, isSet);
+        const QString probe = probes.install("approved");
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        setApproval(approval);
+        QCOMPARE(StartupProbes::run(probe, "isset"), isSet);
+        QVERIFY(runValue().isValid());
+
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QVERIFY(!approvalExists());
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
     }
 
     void setTwiceRemoveAndRemoveWhenAbsent()
