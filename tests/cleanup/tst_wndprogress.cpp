@@ -167,7 +167,7 @@ private slots:
     void abortWithoutAskingStopsTheJob()
     {
         writeFile(path("f/sub/.DS_Store"), 3);
-        CleanupJob job({CleanupTarget(path("f"), "Folder")});
+        CleanupJob job({CleanupTarget::folder(path("f"))});
         FanotifyGate gate(path("f/sub"));
         if (!gate.isSet())
             QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
