@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -75,6 +76,11 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     unansweredNote->setWordWrap(true);
     unansweredNote->hide();
     ui->contentLayout->insertWidget(ui->contentLayout->indexOf(ui->listWidget) + 1, unansweredNote);
+    // In the empty list's place, so that an empty list reads as an answer, not as a fault.
+    noDriveNote = new QLabel(tr("No USB drive is connected"));
+    noDriveNote->setObjectName(QStringLiteral("noDriveNote"));
+    noDriveNote->setEnabled(false);
+    (new QVBoxLayout(ui->listWidget->viewport()))->addWidget(noDriveNote, 0, Qt::AlignCenter);
     describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
@@ -130,6 +136,7 @@ void wndRefreshDrive::FillDriveList()
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
+    noDriveNote->setVisible(driveEnumerator.drives.isEmpty());
     tellUnansweredDrives();
 }
 

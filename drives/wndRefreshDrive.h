@@ -63,4 +63,5 @@ private:
     std::unique_ptr<Ui::wndRefreshDrive> ui;
     DriveEnumerator driveEnumerator; // its drives are in the order of the list's rows
     QLabel *unansweredNote = nullptr;
+    QLabel *noDriveNote = nullptr;
 };

@@ -1073,6 +1073,10 @@ p, li { white-space: pre-wrap; }
         <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
         <translation>Die markierten Laufwerke bereinigen, dann auswerfen, damit sie abgezogen werden können</translation>
     </message>
+    <message>
+        <source>No USB drive is connected</source>
+        <translation>Kein USB-Laufwerk angeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>wndRefreshResult</name>

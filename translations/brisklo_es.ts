@@ -1073,6 +1073,10 @@ p, li { white-space: pre-wrap; }
         <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
         <translation>Limpiar las unidades marcadas y después expulsarlas para poder retirarlas</translation>
     </message>
+    <message>
+        <source>No USB drive is connected</source>
+        <translation>No hay ninguna unidad USB conectada</translation>
+    </message>
 </context>
 <context>
     <name>wndRefreshResult</name>

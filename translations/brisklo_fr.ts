@@ -1073,6 +1073,10 @@ p, li { white-space: pre-wrap; }
         <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
         <translation>Nettoyer les lecteurs cochés, puis les éjecter pour pouvoir les retirer</translation>
     </message>
+    <message>
+        <source>No USB drive is connected</source>
+        <translation>Aucun lecteur USB n’est connecté</translation>
+    </message>
 </context>
 <context>
     <name>wndRefreshResult</name>
