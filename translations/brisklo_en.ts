@@ -45,4 +45,23 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>wndHistory</name>
+    <message numerus="yes">
+        <source>%Ln not removed</source>
+        <extracomment>In a row of the history: files and folders the cleanup could not remove (or folders it could not read); the details below list them with the reasons</extracomment>
+        <translation>
+            <numerusform>%Ln not removed</numerusform>
+            <numerusform>%Ln not removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not cleaned</source>
+        <extracomment>In a row of the history: drives or folders the cleanup could not clean at all (they could not be opened, or are system folders)</extracomment>
+        <translation>
+            <numerusform>%Ln not cleaned</numerusform>
+            <numerusform>%Ln not cleaned</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
