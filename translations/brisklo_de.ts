@@ -313,6 +313,14 @@
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
         <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

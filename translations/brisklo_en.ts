@@ -34,6 +34,14 @@
             <numerusform>%n not removed or not read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

@@ -313,6 +313,14 @@
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
         <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

@@ -313,6 +313,14 @@
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
         <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 octet</numerusform>
+            <numerusform>%1 octets</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

@@ -3,10 +3,10 @@
 #include "cleanup/report/CleanupDetailsModel.h"
 #include "cleanup/report/DetailsFile.h"
 #include "cleanup/report/TargetText.h"
-#include "cleanup/text/FormatSize.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,8 +15,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +38,17 @@ void dropUnusedSelectionModels(QTreeView *view)
         }
     }
 }
+
+// A column fitted to its texts, and the largest share of the list's width it takes.
+struct FittedColumn
+{
+    int column;
+    double largestShare;
+};
+constexpr FittedColumn fittedColumns[] = {
+    {CleanupDetailsModel::SizeColumn, 0.25},
+    {CleanupDetailsModel::ResultColumn, 0.5},
+};
 
 } // namespace
 
@@ -62,6 +77,7 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
     entries->setItemsExpandable(false);
     entries->setAlternatingRowColors(true);
     entries->setTextElideMode(Qt::ElideMiddle);
+    entries->viewport()->installEventFilter(this);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(figures, 1);
@@ -114,17 +130,45 @@ void CleanupDetailsView::OnTargetChosen(int index)
         QHeaderView *header = entries->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(CleanupDetailsModel::PathColumn, QHeaderView::Stretch);
-        // Fixed widths from sample texts: measuring a million rows would stall the view.
-        const QFontMetrics metrics = header->fontMetrics();
-        const int padding = 2 * metrics.averageCharWidth();
-        header->resizeSection(CleanupDetailsModel::SizeColumn,
-                              metrics.horizontalAdvance(DisplaySize(1023)) + padding);
-        header->resizeSection(
-            CleanupDetailsModel::ResultColumn,
-            metrics.horizontalAdvance(CleanupDetailsModel::tr("Not removed: %1")
-                                          .arg(QStringLiteral("Permission denied"))) +
-                padding);
+        measureColumns();
+        fitColumns();
     }
+}
+
+// From the model's widest texts: measuring a million rows would stall the view.
+void CleanupDetailsView::measureColumns()
+{
+    // Unrounded: a text a fraction of a pixel wider than its room gives way.
+    const QFontMetricsF metrics(entries->font());
+    // The style draws a cell's text this far from each of its edges.
+    const int margins =
+        2 * (entries->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, entries) + 1);
+    textWidths.clear();
+    for (const FittedColumn &column : fittedColumns) {
+        int width = entries->header()->sectionSizeHint(column.column);
+        for (const QString &text : model->widestTexts(column.column))
+            width = std::max(width, int(std::ceil(metrics.horizontalAdvance(text))) + margins);
+        textWidths.append(width);
+    }
+}
+
+void CleanupDetailsView::fitColumns()
+{
+    if (!model)
+        return;
+    const int available = entries->viewport()->width();
+    for (qsizetype i = 0; i < textWidths.size(); ++i) {
+        const FittedColumn &column = fittedColumns[i];
+        entries->header()->resizeSection(
+            column.column, std::min(textWidths.at(i), int(available * column.largestShare)));
+    }
+}
+
+bool CleanupDetailsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == entries->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool CleanupDetailsView::saveAsText(const QString &fileName, QString *error) const

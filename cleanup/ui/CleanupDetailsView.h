@@ -27,11 +27,21 @@ public:
     // Writes the details to a file; false, with the system's reason in error, when it cannot.
     bool saveAsText(const QString &fileName, QString *error = nullptr) const;
 
+protected:
+    // Fits the columns again whenever the list gets a new width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void OnTargetChosen(int index);
     void OnSaveAsText();
 
 private:
+    // The size and result columns take the width of their longest text, up to a share of the
+    // list; past it a text gives way to "…", its tool tip holding it whole. The path column
+    // takes the rest.
+    void measureColumns();
+    void fitColumns();
+
     QList<CleanupTarget> targets;
     bool dryRun = false;
     QComboBox *targetChoice;
@@ -39,4 +49,5 @@ private:
     QTreeView *entries;
     QPushButton *saveButton;
     std::unique_ptr<CleanupDetailsModel> model;
+    QList<int> textWidths; // of the shown target's fitted columns
 };

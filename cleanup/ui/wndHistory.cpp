@@ -170,7 +170,7 @@ QStringList resultTexts(const CleanupRecord &record)
         //: everything. %1 is "3 files", %2 "2 folders", %3 the space freed ("1.5 MB")
         removed = wndHistory::tr("Stopped after removing %1 and %2, %3");
     QStringList texts{
-        removed.arg(FileCountText(files), FolderCountText(folders), DisplaySize(freed))};
+        removed.arg(FileCountText(files), FolderCountText(folders), RoundedSize(freed))};
     if (notRemoved > 0)
         //: In a row of the history: files and folders the cleanup could not remove (or
         //: folders it could not read); the details below list them with the reasons

@@ -72,7 +72,7 @@ private slots:
         const CleanupDetailsModel model(targets.first(), dryRun);
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(cell(model, 3, CleanupDetailsModel::PathColumn), ".Trashes" + sep);
-        QCOMPARE(cell(model, 3, CleanupDetailsModel::SizeColumn), QString("8.00 Bytes"));
+        QCOMPARE(cell(model, 3, CleanupDetailsModel::SizeColumn), QString("8 bytes"));
         QCOMPARE(cell(model, 3, CleanupDetailsModel::ResultColumn),
                  dryRun ? QString("Would be removed") : QString("Removed"));
         QCOMPARE(QFile::exists(folder.filePath("Docs/.DS_Store")), dryRun);
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(cell(model, 2, CleanupDetailsModel::PathColumn), QString("/media/stick"));
         QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::PathColumn),
                  QString("d/._999999"));
-        QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::SizeColumn), QString("976.56 Kb"));
+        QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::SizeColumn),
+                 QString("1,000.00 kB"));
         QCOMPARE(cell(model, 3 + count, CleanupDetailsModel::PathColumn),
                  QString("bad\\xff\\n")); // one line, unambiguous
         QCOMPARE(cell(model, 3 + count + 1, CleanupDetailsModel::PathColumn),
@@ -138,10 +139,10 @@ private slots:
                  QString("Target path\t/media/stick/\n"
                          "Device info\tGeneric 8.07\n"
                          "Volume label\tSTICK\n"
-                         "Removed 1 files and 0 folders, 4.00 Bytes. 1 not removed or not read. "
-                         "Free space 0.00 Bytes before, 0.00 Bytes after.\n"
+                         "Removed 1 files and 0 folders, 4 bytes. 1 not removed or not read. "
+                         "Free space 0 bytes before, 0 bytes after.\n"
                          "x/.DS_Store\t\tNot removed: Read-only file system\n"
-                         ".DS_Store\t4.00 Bytes\tRemoved\n"
+                         ".DS_Store\t4 bytes\tRemoved\n"
                          "\n"
                          "Target path\t/media/gone/\n"
                          "Device info\tOrdner\n"

@@ -126,7 +126,7 @@ private slots:
         QTest::addColumn<int>("failures");
         QTest::addColumn<CleanupTarget::Outcome>("outcome");
         QTest::addColumn<QString>("told");
-        const QString removed = "Removed 2 files and 0 folders, " + DisplaySize(0);
+        const QString removed = "Removed 2 files and 0 folders, 0 bytes";
         QTest::newRow("started by the user")
             << CleanupRecord::Trigger::User << true << 0 << CleanupTarget::Outcome::Cleaned
             << "Started by you   " + removed;
@@ -135,8 +135,7 @@ private slots:
             << "Automatic, with report   " + removed + "   1 not removed";
         QTest::newRow("silent, stopped")
             << CleanupRecord::Trigger::Silent << false << 0 << CleanupTarget::Outcome::Cleaned
-            << "Automatic, silent   Stopped after removing 2 files and 0 folders, " +
-                   DisplaySize(0);
+            << "Automatic, silent   Stopped after removing 2 files and 0 folders, 0 bytes";
         QTest::newRow("earlier history, three not removed")
             << CleanupRecord::Trigger::Unrecorded << true << 3 << CleanupTarget::Outcome::Cleaned
             << removed + "   3 not removed";
@@ -175,7 +174,7 @@ private slots:
             target.spaceFreed = std::numeric_limits<qint64>::max();
         }
         const QString text = HistoryListText(huge);
-        QVERIFY2(text.contains(DisplaySize(std::numeric_limits<qint64>::max())), qPrintable(text));
+        QVERIFY2(text.contains(RoundedSize(std::numeric_limits<qint64>::max())), qPrintable(text));
         QVERIFY2(text.contains(QString::number(std::numeric_limits<qint64>::max()) + " files"),
                  qPrintable(text));
         QVERIFY2(!text.contains(" -"), qPrintable(text));
