@@ -104,6 +104,16 @@
         <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
         <translation>Jeder Eintrag, den die Bereinigung entfernt hat, mit seiner Größe, und jeder, den sie nicht entfernen konnte, mit dem Grund</translation>
     </message>
+    <message>
+        <source>Brisklo preview %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a preview; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Brisklo-Vorschau %1</translation>
+    </message>
+    <message>
+        <source>Brisklo cleanup %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a cleanup; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Brisklo-Bereinigung %1</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>

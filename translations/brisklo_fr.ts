@@ -104,6 +104,16 @@
         <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
         <translation>Chaque élément supprimé par le nettoyage, avec sa taille, et chaque élément qu&apos;il n&apos;a pas pu supprimer, avec la raison</translation>
     </message>
+    <message>
+        <source>Brisklo preview %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a preview; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Aperçu Brisklo %1</translation>
+    </message>
+    <message>
+        <source>Brisklo cleanup %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a cleanup; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Nettoyage Brisklo %1</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -317,8 +327,8 @@
         <source>%1 bytes</source>
         <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
         <translation>
-            <numerusform>%1 octet</numerusform>
-            <numerusform>%1 octets</numerusform>
+            <numerusform>%1&#xa0;octet</numerusform>
+            <numerusform>%1&#xa0;octets</numerusform>
         </translation>
     </message>
 </context>

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -95,10 +96,12 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
 
 CleanupDetailsView::~CleanupDetailsView() = default;
 
-void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool newDryRun)
+void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool newDryRun,
+                                    const QDateTime &newRan)
 {
     targets = newTargets;
     dryRun = newDryRun;
+    ran = newRan;
     const QSignalBlocker blocker(targetChoice);
     targetChoice->clear();
     for (const CleanupTarget &target : std::as_const(targets))
@@ -182,12 +185,40 @@ bool CleanupDetailsView::saveAsText(const QString &fileName, QString *error) con
     return false;
 }
 
+QString CleanupDetailsView::suggestedFileName() const
+{
+    const QString time = ran.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm"));
+    const QString suffix = QStringLiteral(".txt");
+    if (dryRun)
+        //: The file name "Save as text…" suggests for a preview; %1 is the date and time, as
+        //: "2026-12-16 0912". File names cannot hold slashes, colons, stars, question marks,
+        //: quotation marks, angle brackets or bars
+        return tr("Brisklo preview %1").arg(time) + suffix;
+    //: The file name "Save as text…" suggests for a cleanup; %1 is the date and time, as
+    //: "2026-12-16 0912". File names cannot hold slashes, colons, stars, question marks,
+    //: quotation marks, angle brackets or bars
+    return tr("Brisklo cleanup %1").arg(time) + suffix;
+}
+
 void CleanupDetailsView::OnSaveAsText()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save as text"), QString(),
-                                                          tr("Text files (*.txt);;All files (*)"));
-    if (fileName.isEmpty())
+    QFileDialog dialog(this, tr("Save as text"),
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(suggestedFileName()));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("Text files (*.txt);;All files (*)"));
+    // A name typed without a suffix gets ".txt" while text files are chosen, and stays as it
+    // is for all files.
+    const QString textFiles = dialog.nameFilters().constFirst();
+    const QString textSuffix = QStringLiteral("txt");
+    dialog.setDefaultSuffix(textSuffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, textFiles, textSuffix](const QString &filter) {
+                dialog.setDefaultSuffix(filter == textFiles ? textSuffix : QString());
+            });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     QString error;
     if (saveAsText(fileName, &error))
         return;

@@ -2,6 +2,7 @@
 
 #include "cleanup/engine/CleanupTarget.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -23,7 +24,9 @@ public:
     explicit CleanupDetailsView(QWidget *parent = nullptr);
     ~CleanupDetailsView() override;
 
-    void setTargets(const QList<CleanupTarget> &targets, bool dryRun = false);
+    // ran: when the cleanup ran, which the name "Save as text…" suggests carries.
+    void setTargets(const QList<CleanupTarget> &targets, bool dryRun = false,
+                    const QDateTime &ran = QDateTime::currentDateTime());
     // Writes the details to a file; false, with the system's reason in error, when it cannot.
     bool saveAsText(const QString &fileName, QString *error = nullptr) const;
 
@@ -41,9 +44,12 @@ private:
     // takes the rest.
     void measureColumns();
     void fitColumns();
+    // "Brisklo cleanup 2026-12-16 0912.txt"
+    QString suggestedFileName() const;
 
     QList<CleanupTarget> targets;
     bool dryRun = false;
+    QDateTime ran;
     QComboBox *targetChoice;
     QLabel *figures;
     QTreeView *entries;

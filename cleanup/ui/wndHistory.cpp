@@ -105,7 +105,7 @@ void wndHistory::OnRecordChosen(int row)
 {
     const bool listed = row >= 0 && row < records.size();
     chosen = listed ? records.at(row).started : QDateTime();
-    view->setTargets(listed ? records.at(row).targets : QList<CleanupTarget>());
+    view->setTargets(listed ? records.at(row).targets : QList<CleanupTarget>(), false, chosen);
 }
 
 void wndHistory::OnClearHistory()

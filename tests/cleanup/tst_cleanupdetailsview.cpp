@@ -3,9 +3,15 @@
 #include "cleanup/ui/CleanupDetailsView.h"
 #include "cleanup/ui/wndDetails.h"
 #include "config/Translations.h"
+#include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
 #include <QtTest>
@@ -84,6 +90,49 @@ private slots:
         details.resize(1000, 420);
         QTRY_VERIFY(entries->header()->sectionSize(CleanupDetailsModel::ResultColumn) > narrow);
         QVERIFY(shownWhole(*entries, 1, CleanupDetailsModel::SizeColumn));
+    }
+
+    // "Save as text…" suggests a name that tells the cleanup's time, in the documents folder;
+    // a name typed without a suffix gets ".txt" while text files are chosen.
+    void saveAsTextSuggestsANameAndAddsTheSuffix_data()
+    {
+        QTest::addColumn<bool>("allFiles");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("suggested") << false << QString() << "Brisklo cleanup 2026-12-16 0912.txt";
+        QTest::newRow("text files") << false << "notes"
+                                    << "notes.txt";
+        QTest::newRow("text files, a suffix of its own") << false << "notes.log"
+                                                         << "notes.log";
+        QTest::newRow("all files") << true << "notes"
+                                   << "notes";
+    }
+    void saveAsTextSuggestsANameAndAddsTheSuffix()
+    {
+        QFETCH(bool, allFiles);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(documents.mkpath("."));
+        CleanupDetailsView view;
+        view.setTargets({stick("Permission denied")}, false,
+                        QDateTime(QDate(2026, 12, 16), QTime(9, 12, 40)));
+        QString suggestedIn, suggested;
+        whenModalOpens<QFileDialog>([&](QFileDialog *dialog) {
+            suggestedIn = dialog->directory().absolutePath();
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            suggested = name->text();
+            if (allFiles)
+                QTest::keyClick(dialog->findChild<QComboBox *>("fileTypeCombo"), Qt::Key_Down);
+            if (!typed.isEmpty())
+                name->setText(typed);
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+        });
+        view.findChild<QPushButton *>("saveButton")->click();
+        QCOMPARE(suggestedIn, documents.absolutePath());
+        QCOMPARE(suggested, "Brisklo cleanup 2026-12-16 0912.txt");
+        QVERIFY2(documents.exists(saved), qPrintable(documents.entryList().join(", ")));
+        QVERIFY(documents.remove(saved));
     }
 };
 
