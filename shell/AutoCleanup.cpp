@@ -60,6 +60,7 @@ void AutoCleanup::clean(const DriveInfo &drive)
 void AutoCleanup::startNextSilentCleanup()
 {
     silentJob = std::make_unique<CleanupJob>(QList<CleanupTarget>{silentQueue.takeFirst()});
+    silentJob->setTrigger(CleanupRecord::Trigger::Silent);
     connect(silentJob.get(), &CleanupJob::finished, this, &AutoCleanup::silentCleanupFinished);
     silentJob->start();
 }

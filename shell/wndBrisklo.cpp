@@ -244,12 +244,19 @@ void wndBrisklo::iconActivated(QSystemTrayIcon::ActivationReason reason)
         setVisible(true);
 }
 
+bool wndBrisklo::runUnderProgress(CleanupJob &job)
+{
+    wndProgress progress(job, this);
+    const bool completed = progress.StartCleanup() == wndProgress::Completed;
+    stoppedCleanup = completed ? QDateTime() : job.startedAt();
+    return completed;
+}
+
 void wndBrisklo::runAndReport(const QList<CleanupTarget> &targets, bool eject)
 {
     CleanupJob job(targets);
-    wndProgress progress(job, this);
     // Nor is anything ejected after an aborted cleanup.
-    if (progress.StartCleanup() != wndProgress::Completed)
+    if (!runUnderProgress(job))
         return;
     const QList<CleanupTarget> cleaned = job.targets();
     // Before the report, so that the drives can be pulled out while it is read.
@@ -409,7 +416,7 @@ void wndBrisklo::previewThenClean(const QList<CleanupTarget> &targets)
 
 void wndBrisklo::OnHistory()
 {
-    wndHistory history(this);
+    wndHistory history(this, CleanupHistory(), std::exchange(stoppedCleanup, {}));
     history.exec();
 }
 
@@ -428,8 +435,8 @@ void wndBrisklo::tellHistoryNotWritten(const QString &reason)
 void wndBrisklo::cleanupNewDrive(const CleanupTarget &target)
 {
     CleanupJob job({target});
-    wndProgress progress(job, this);
-    if (progress.StartCleanup() == wndProgress::Completed)
+    job.setTrigger(CleanupRecord::Trigger::Automatic);
+    if (runUnderProgress(job))
         reportNewDriveCleanup(job.targets());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/DeviceMonitor.h"
 #include "platform/NotificationArea.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -66,6 +67,9 @@ private:
     void tellFailures(const CleanupTarget &target);
     // Every tray message goes through here, so that its text shows as plain text.
     void showTrayWarning(const QString &text);
+    // Runs the job under the progress dialog; true when it ran to its end. A stopped cleanup
+    // shows no report: the History opened next opens on it instead of on the newest cleanup.
+    bool runUnderProgress(CleanupJob &job);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report; with
     // eject set, the drives are ejected before the report, and the user told after it.
     void runAndReport(const QList<CleanupTarget> &targets, bool eject = false);
@@ -100,4 +104,5 @@ private:
     QAction *historyAction = nullptr;
     QMenu *ejectMenu = nullptr;
     QList<DriveInfo> drivesToEject; // picked in the tray's menu, in order
+    QDateTime stoppedCleanup;       // the start of a cleanup stopped since History was shown
 };

@@ -104,6 +104,16 @@
         <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
         <translation>Jeder Eintrag, den die Bereinigung entfernt hat, mit seiner Größe, und jeder, den sie nicht entfernen konnte, mit dem Grund</translation>
     </message>
+    <message>
+        <source>Brisklo preview %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a preview; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Brisklo-Vorschau %1</translation>
+    </message>
+    <message>
+        <source>Brisklo cleanup %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a cleanup; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Brisklo-Bereinigung %1</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -312,6 +322,14 @@
     <message>
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
         <translation>Abgelehnt: ein Systemordner, der das Betriebssystem oder seine Programme enthält.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -691,20 +709,53 @@ p, li { white-space: pre-wrap; }
         <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>, stopped before its end</source>
-        <translation>, vor dem Ende abgebrochen</translation>
-    </message>
-    <message>
         <source>Cleanups</source>
         <translation>Bereinigungen</translation>
     </message>
     <message>
         <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
         <translation>Jede Bereinigung, die Brisklo ausgeführt hat, die neueste zuerst; darunter die Einträge der gewählten</translation>
+    </message>
+    <message>
+        <source>Started by you</source>
+        <extracomment>In a row of the history: the user started this cleanup with a command</extracomment>
+        <translation>Von Ihnen gestartet</translation>
+    </message>
+    <message>
+        <source>Automatic, with report</source>
+        <extracomment>In a row of the history: a drive cleaned as it was connected, under the progress window and followed by the report</extracomment>
+        <translation>Automatisch, mit Bericht</translation>
+    </message>
+    <message>
+        <source>Automatic, silent</source>
+        <extracomment>In a row of the history: a drive cleaned as it was connected, without any window</extracomment>
+        <translation>Automatisch, ohne Anzeige</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3</source>
+        <extracomment>In a row of the history. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
+        <translation>%1 und %2 entfernt, %3</translation>
+    </message>
+    <message>
+        <source>Stopped after removing %1 and %2, %3</source>
+        <extracomment>In a row of the history: the cleanup was stopped before it had cleaned everything. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
+        <translation>Abgebrochen, bis dahin %1 und %2 entfernt, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not removed</source>
+        <extracomment>In a row of the history: files and folders the cleanup could not remove (or folders it could not read); the details below list them with the reasons</extracomment>
+        <translation>
+            <numerusform>%Ln nicht entfernt</numerusform>
+            <numerusform>%Ln nicht entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not cleaned</source>
+        <extracomment>In a row of the history: drives or folders the cleanup could not clean at all (they could not be opened, or are system folders)</extracomment>
+        <translation>
+            <numerusform>%Ln nicht bereinigt</numerusform>
+            <numerusform>%Ln nicht bereinigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,14 @@
             <numerusform>%n not removed or not read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>
@@ -42,6 +50,25 @@
         <translation>
             <numerusform>No complete answer within %Ln second.</numerusform>
             <numerusform>No complete answer within %Ln seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>wndHistory</name>
+    <message numerus="yes">
+        <source>%Ln not removed</source>
+        <extracomment>In a row of the history: files and folders the cleanup could not remove (or folders it could not read); the details below list them with the reasons</extracomment>
+        <translation>
+            <numerusform>%Ln not removed</numerusform>
+            <numerusform>%Ln not removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not cleaned</source>
+        <extracomment>In a row of the history: drives or folders the cleanup could not clean at all (they could not be opened, or are system folders)</extracomment>
+        <translation>
+            <numerusform>%Ln not cleaned</numerusform>
+            <numerusform>%Ln not cleaned</numerusform>
         </translation>
     </message>
 </context>

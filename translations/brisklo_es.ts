@@ -104,6 +104,16 @@
         <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
         <translation>Cada elemento que eliminó la limpieza, con su tamaño, y cada uno que no pudo eliminar, con el motivo</translation>
     </message>
+    <message>
+        <source>Brisklo preview %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a preview; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Vista previa de Brisklo %1</translation>
+    </message>
+    <message>
+        <source>Brisklo cleanup %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a cleanup; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Limpieza de Brisklo %1</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -312,6 +322,14 @@
     <message>
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
         <translation>Rechazado: una carpeta del sistema, que contiene el sistema operativo o sus programas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -691,20 +709,53 @@ p, li { white-space: pre-wrap; }
         <translation>No se pudo borrar el historial: %1</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>, stopped before its end</source>
-        <translation>, detenida antes de terminar</translation>
-    </message>
-    <message>
         <source>Cleanups</source>
         <translation>Limpiezas</translation>
     </message>
     <message>
         <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
         <translation>Cada limpieza que realizó Brisklo, la más reciente primero; a continuación, los elementos de la elegida</translation>
+    </message>
+    <message>
+        <source>Started by you</source>
+        <extracomment>In a row of the history: the user started this cleanup with a command</extracomment>
+        <translation>Iniciada por usted</translation>
+    </message>
+    <message>
+        <source>Automatic, with report</source>
+        <extracomment>In a row of the history: a drive cleaned as it was connected, under the progress window and followed by the report</extracomment>
+        <translation>Automática, con informe</translation>
+    </message>
+    <message>
+        <source>Automatic, silent</source>
+        <extracomment>In a row of the history: a drive cleaned as it was connected, without any window</extracomment>
+        <translation>Automática, silenciosa</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3</source>
+        <extracomment>In a row of the history. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
+        <translation>Se eliminaron %1 y %2, %3</translation>
+    </message>
+    <message>
+        <source>Stopped after removing %1 and %2, %3</source>
+        <extracomment>In a row of the history: the cleanup was stopped before it had cleaned everything. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
+        <translation>Detenida tras eliminar %1 y %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not removed</source>
+        <extracomment>In a row of the history: files and folders the cleanup could not remove (or folders it could not read); the details below list them with the reasons</extracomment>
+        <translation>
+            <numerusform>%Ln no eliminado</numerusform>
+            <numerusform>%Ln no eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not cleaned</source>
+        <extracomment>In a row of the history: drives or folders the cleanup could not clean at all (they could not be opened, or are system folders)</extracomment>
+        <translation>
+            <numerusform>%Ln no limpiado</numerusform>
+            <numerusform>%Ln no limpiados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,16 @@
         <source>Each entry the cleanup removed, with its size, and each one it could not remove, with the reason</source>
         <translation>Chaque élément supprimé par le nettoyage, avec sa taille, et chaque élément qu&apos;il n&apos;a pas pu supprimer, avec la raison</translation>
     </message>
+    <message>
+        <source>Brisklo preview %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a preview; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Aperçu Brisklo %1</translation>
+    </message>
+    <message>
+        <source>Brisklo cleanup %1</source>
+        <extracomment>The file name &quot;Save as text…&quot; suggests for a cleanup; %1 is the date and time, as &quot;2026-12-16 0912&quot;. File names cannot hold slashes, colons, stars, question marks, quotation marks, angle brackets or bars</extracomment>
+        <translation>Nettoyage Brisklo %1</translation>
+    </message>
 </context>
 <context>
     <name>CleanupHistory</name>
@@ -312,6 +322,14 @@
     <message>
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
         <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>An exact size in a saved text: &quot;1 byte&quot;, &quot;41,216 bytes&quot;</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;octet</numerusform>
+            <numerusform>%1&#xa0;octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -691,20 +709,53 @@ p, li { white-space: pre-wrap; }
         <translation>L&apos;historique n&apos;a pas pu être effacé : %1</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>, stopped before its end</source>
-        <translation>, arrêté avant la fin</translation>
-    </message>
-    <message>
         <source>Cleanups</source>
         <translation>Nettoyages</translation>
     </message>
     <message>
         <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
         <translation>Chaque nettoyage effectué par Brisklo, le plus récent en premier ; les éléments de celui choisi suivent</translation>
+    </message>
+    <message>
+        <source>Started by you</source>
+        <extracomment>In a row of the history: the user started this cleanup with a command</extracomment>
+        <translation>Lancé par vous</translation>
+    </message>
+    <message>
+        <source>Automatic, with report</source>
+        <extracomment>In a row of the history: a drive cleaned as it was connected, under the progress window and followed by the report</extracomment>
+        <translation>Automatique, avec rapport</translation>
+    </message>
+    <message>
+        <source>Automatic, silent</source>
+        <extracomment>In a row of the history: a drive cleaned as it was connected, without any window</extracomment>
+        <translation>Automatique, silencieux</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2, %3</source>
+        <extracomment>In a row of the history. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
+        <translation>%1 et %2 supprimés, %3</translation>
+    </message>
+    <message>
+        <source>Stopped after removing %1 and %2, %3</source>
+        <extracomment>In a row of the history: the cleanup was stopped before it had cleaned everything. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
+        <translation>Arrêté après la suppression de %1 et %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not removed</source>
+        <extracomment>In a row of the history: files and folders the cleanup could not remove (or folders it could not read); the details below list them with the reasons</extracomment>
+        <translation>
+            <numerusform>%Ln non supprimé</numerusform>
+            <numerusform>%Ln non supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln not cleaned</source>
+        <extracomment>In a row of the history: drives or folders the cleanup could not clean at all (they could not be opened, or are system folders)</extracomment>
+        <translation>
+            <numerusform>%Ln non nettoyé</numerusform>
+            <numerusform>%Ln non nettoyés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -40,37 +40,50 @@ PathReader pathReaderOf(const QJsonObject &record)
 // when two cleanups end at once.
 QMutex fileLock;
 
-// The names the file gives the outcomes, paired with them here rather than by their order, so
-// that the file's format does not follow the enum's.
-struct OutcomeName
+// The words the file gives the values of an enum, paired with them here rather than by their
+// order, so that the file's format does not follow the enum's.
+template<class Value>
+struct Word
 {
-    CleanupTarget::Outcome outcome;
-    const char *name;
+    Value value;
+    const char *word;
 };
-constexpr OutcomeName outcomeNames[] = {
+
+template<class Value, std::size_t Count>
+std::optional<QString> wordOf(const Word<Value> (&words)[Count], Value value)
+{
+    for (const Word<Value> &entry : words) {
+        if (entry.value == value)
+            return QLatin1String(entry.word);
+    }
+    return std::nullopt;
+}
+
+template<class Value, std::size_t Count>
+std::optional<Value> valueOf(const Word<Value> (&words)[Count], const QString &word)
+{
+    for (const Word<Value> &entry : words) {
+        if (word == QLatin1String(entry.word))
+            return entry.value;
+    }
+    return std::nullopt;
+}
+
+// A word this version does not know is a target not started.
+constexpr Word<CleanupTarget::Outcome> outcomeWords[] = {
     {CleanupTarget::Outcome::Pending, "not-started"},
     {CleanupTarget::Outcome::Cleaned, "cleaned"},
     {CleanupTarget::Outcome::CouldNotOpen, "could-not-open"},
     {CleanupTarget::Outcome::Protected, "protected"},
 };
 
-QString outcomeName(CleanupTarget::Outcome outcome)
-{
-    for (const OutcomeName &entry : outcomeNames) {
-        if (entry.outcome == outcome)
-            return QLatin1String(entry.name);
-    }
-    return QLatin1String(outcomeNames[0].name);
-}
-
-CleanupTarget::Outcome outcomeFromName(const QString &name)
-{
-    for (const OutcomeName &entry : outcomeNames) {
-        if (name == QLatin1String(entry.name))
-            return entry.outcome;
-    }
-    return CleanupTarget::Outcome::Pending;
-}
+// A record without one, or with one this version does not know, was written before the history
+// kept it.
+constexpr Word<CleanupRecord::Trigger> triggerWords[] = {
+    {CleanupRecord::Trigger::User, "user"},
+    {CleanupRecord::Trigger::Automatic, "automatic"},
+    {CleanupRecord::Trigger::Silent, "silent"},
+};
 
 QJsonArray problemsJson(const QList<CleanupProblem> &problems, qsizetype limit)
 {
@@ -139,7 +152,9 @@ QJsonObject targetJson(const CleanupTarget &target, qsizetype limit)
     object.insert(QLatin1String("device"), target.deviceInfo);
     object.insert(QLatin1String("label"), target.volumeLabel);
     object.insert(QLatin1String("drive"), target.isDrive);
-    object.insert(QLatin1String("outcome"), outcomeName(target.outcome));
+    object.insert(
+        QLatin1String("outcome"),
+        wordOf(outcomeWords, target.outcome).value_or(QLatin1String(outcomeWords[0].word)));
     object.insert(QLatin1String("openFailure"), target.openFailure);
     object.insert(QLatin1String("freeBefore"), target.freeSpaceBefore);
     object.insert(QLatin1String("freeAfter"), target.freeSpaceAfter);
@@ -160,7 +175,8 @@ std::optional<CleanupTarget> targetFromJson(const QJsonObject &object, PathReade
         CleanupTarget::recorded(*path, object.value(QLatin1String("device")).toString(),
                                 object.value(QLatin1String("drive")).toBool());
     target.volumeLabel = object.value(QLatin1String("label")).toString();
-    target.outcome = outcomeFromName(object.value(QLatin1String("outcome")).toString());
+    target.outcome = valueOf(outcomeWords, object.value(QLatin1String("outcome")).toString())
+                         .value_or(CleanupTarget::Outcome::Pending);
     target.openFailure = object.value(QLatin1String("openFailure")).toString();
     target.freeSpaceBefore = object.value(QLatin1String("freeBefore")).toInteger();
     target.freeSpaceAfter = object.value(QLatin1String("freeAfter")).toInteger();
@@ -238,7 +254,7 @@ QByteArray CleanupHistory::recordLine(const CleanupRecord &record, qsizetype ent
     QJsonArray targets;
     for (const CleanupTarget &target : record.targets)
         targets.append(targetJson(target, entriesPerTarget));
-    const QJsonObject object{
+    QJsonObject object{
         {QLatin1String("format"), formatName},
         {QLatin1String("version"), formatVersion},
         {QLatin1String("started"), timeText(record.started)},
@@ -246,6 +262,8 @@ QByteArray CleanupHistory::recordLine(const CleanupRecord &record, qsizetype ent
         {QLatin1String("completed"), record.completed},
         {QLatin1String("targets"), targets},
     };
+    if (const std::optional<QString> trigger = wordOf(triggerWords, record.trigger))
+        object.insert(QLatin1String("trigger"), *trigger);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -260,6 +278,8 @@ std::optional<CleanupRecord> CleanupHistory::parseLine(const QByteArray &line)
     if (!record.started.isValid())
         return std::nullopt;
     record.completed = object->value(QLatin1String("completed")).toBool(true);
+    record.trigger = valueOf(triggerWords, object->value(QLatin1String("trigger")).toString())
+                         .value_or(CleanupRecord::Trigger::Unrecorded);
     const PathReader pathFrom = pathReaderOf(*object);
     for (const QJsonValue value : object->value(QLatin1String("targets")).toArray()) {
         if (std::optional<CleanupTarget> target = targetFromJson(value.toObject(), pathFrom))

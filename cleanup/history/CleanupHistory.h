@@ -13,10 +13,19 @@
 // One cleanup as the history keeps it.
 struct CleanupRecord
 {
+    // How the cleanup came to run.
+    enum class Trigger {
+        Unrecorded, // written before the history kept it
+        User,       // a command of the user's
+        Automatic,  // a drive cleaned on arrival, under the progress window and with its report
+        Silent,     // a drive cleaned on arrival without a window
+    };
+
     QDateTime started; // UTC
     QDateTime finished;
     bool completed = true; // false: stopped before its end
     QList<CleanupTarget> targets;
+    Trigger trigger = Trigger::Unrecorded;
 };
 
 // How much the history keeps: the newest records within both bounds.

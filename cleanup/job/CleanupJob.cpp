@@ -29,6 +29,11 @@ void CleanupJob::setRecordedInHistory(bool recorded)
     worker.recordedInHistory = recorded;
 }
 
+void CleanupJob::setTrigger(CleanupRecord::Trigger trigger)
+{
+    worker.trigger = trigger;
+}
+
 void CleanupJob::setRules(const QStringList &rules)
 {
     worker.rules = rules;
@@ -37,6 +42,7 @@ void CleanupJob::setRules(const QStringList &rules)
 void CleanupJob::start()
 {
     running = true;
+    worker.started = QDateTime::currentDateTimeUtc();
     worker.start();
 }
 
@@ -58,6 +64,11 @@ bool CleanupJob::isRunning() const
 const QList<CleanupTarget> &CleanupJob::targets() const
 {
     return worker.targets;
+}
+
+QDateTime CleanupJob::startedAt() const
+{
+    return worker.started;
 }
 
 void CleanupJob::workerFinished()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cleanup/engine/CleanupTarget.h"
+#include "cleanup/history/CleanupHistory.h"
 #include "cleanup/job/myCleanupThread.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -24,6 +26,9 @@ public:
     bool isDryRun() const;
     // Before start(): whether the cleanup goes into the history (it does by default).
     void setRecordedInHistory(bool recorded);
+    // Before start(): how the cleanup came to run, as the history tells it; a command of the
+    // user's unless set.
+    void setTrigger(CleanupRecord::Trigger trigger);
     // Before start(): the rules to clean with; without them, the stored rules as they are when
     // the worker starts.
     void setRules(const QStringList &rules);
@@ -40,6 +45,8 @@ public:
 
     // The targets, with their figures once finished() has come.
     const QList<CleanupTarget> &targets() const;
+    // When start() was called, in UTC: the job's record in the history carries it.
+    QDateTime startedAt() const;
 
 signals:
     // The worker's status line, such as "Cleaning up /media/ann/HOLIDAY/ …".

@@ -30,7 +30,6 @@ void myCleanupThread::stop()
 
 void myCleanupThread::run()
 {
-    const QDateTime started = QDateTime::currentDateTimeUtc();
     emit statusChanged(tr("Initializing cleanup"));
     // Read and compiled once: a rule change during a cleanup takes effect at the next one.
     CleanupRun cleanup(rules ? *rules : ReadCleanupRules(), stopRequested);
@@ -41,7 +40,7 @@ void myCleanupThread::run()
     cleanup.clean(targets);
     recorder.attachTo(targets);
     if (recordedInHistory && !dryRun)
-        recordInHistory(started, !stopRequested);
+        recordInHistory(!stopRequested);
 }
 
 void myCleanupThread::targetStarting(const CleanupTarget &target)
@@ -63,9 +62,10 @@ void myCleanupThread::targetFinished(const CleanupTarget &target)
 
 // Here on the worker, so that writing the history never holds up the window; a history that
 // cannot be written is told once and never stops a cleanup.
-void myCleanupThread::recordInHistory(const QDateTime &started, bool completed)
+void myCleanupThread::recordInHistory(bool completed)
 {
-    const CleanupRecord record{started, QDateTime::currentDateTimeUtc(), completed, targets};
+    const CleanupRecord record{started, QDateTime::currentDateTimeUtc(), completed, targets,
+                               trigger};
     QString error;
     if (!CleanupHistory().append(record, &error))
         HistoryWriteNotice::instance().report(error);

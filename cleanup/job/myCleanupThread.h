@@ -2,7 +2,9 @@
 
 #include "cleanup/engine/CleanupRun.h"
 #include "cleanup/engine/RemovalRecorder.h"
+#include "cleanup/history/CleanupHistory.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 #include <QThread>
@@ -35,6 +37,9 @@ public:
     // Only finds what would be removed.
     bool dryRun = false;
     bool recordedInHistory = true;
+    CleanupRecord::Trigger trigger = CleanupRecord::Trigger::User;
+    // Set before start(); the history keeps the cleanup under this time.
+    QDateTime started;
     // The rules to clean with; without them the stored ones, read when the worker starts.
     std::optional<QStringList> rules;
 
@@ -49,7 +54,7 @@ private:
     void targetStarting(const CleanupTarget &target) override;
     void removed(const QByteArray &path, RemovedKind kind, qint64 size) override;
     void targetFinished(const CleanupTarget &target) override;
-    void recordInHistory(const QDateTime &started, bool completed);
+    void recordInHistory(bool completed);
 
     RemovalRecorder recorder;
     std::atomic_bool stopRequested{false};

@@ -1,10 +1,10 @@
 #include "cleanup/report/CleanupDetailsModel.h"
 
 #include "cleanup/engine/RemovedEntries.h"
-#include "cleanup/report/TargetText.h"
 #include "cleanup/text/FormatSize.h"
 #include "cleanup/text/PrintedPath.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -34,6 +34,19 @@ QVariant toolTipText(const QString &text)
     if (text.isEmpty())
         return {};
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+// The largest size, and the sizes up to it of all nines: the widest text of each unit and
+// number of digits is among them.
+QStringList widestSizeTexts(qint64 largest)
+{
+    QStringList texts{RoundedSize(largest)};
+    for (qint64 nines = 9; nines <= largest; nines = nines * 10 + 9) {
+        texts.append(RoundedSize(nines));
+        if (nines > std::numeric_limits<qint64>::max() / 10 - 1)
+            break;
+    }
+    return texts;
 }
 
 } // namespace
@@ -96,17 +109,36 @@ QString CleanupDetailsModel::rowText(int row) const
 {
     QStringList cells;
     for (int column = 0; column < ColumnCount; ++column)
-        cells.append(cellText(row, column));
+        cells.append(cellText(row, column, SizeForm::Exact));
     return cells.join(QLatin1Char('\t'));
 }
 
-QString CleanupDetailsModel::cellText(int row, int column) const
+QStringList CleanupDetailsModel::widestTexts(int column) const
+{
+    QStringList texts;
+    if (column == SizeColumn && removedCount() > 0) {
+        const RemovedEntries &entries = *target.removedEntries;
+        qint64 largest = 0;
+        for (qsizetype entry = 0; entry < entries.count(); ++entry)
+            largest = std::max(largest, entries.size(entry));
+        texts = widestSizeTexts(largest);
+    } else if (column == ResultColumn) {
+        if (removedCount() > 0)
+            texts.append(removedResultText());
+        // The first thousand: past them the system's reasons only repeat.
+        for (qsizetype problem = 0; problem < std::min<qsizetype>(problems.size(), 1000); ++problem)
+            texts.append(problemText(problems.at(problem), ResultColumn));
+    }
+    return texts;
+}
+
+QString CleanupDetailsModel::cellText(int row, int column, SizeForm sizes) const
 {
     if (row < problems.size())
         return problemText(problems.at(row), column);
     const qsizetype entry = row - problems.size();
     if (entry < removedCount())
-        return removedText(entry, column);
+        return removedText(entry, column, sizes);
     return leftOutText(column);
 }
 
@@ -121,7 +153,7 @@ QString CleanupDetailsModel::problemText(const CleanupProblem &problem, int colu
     return {};
 }
 
-QString CleanupDetailsModel::removedText(qsizetype entry, int column) const
+QString CleanupDetailsModel::removedText(qsizetype entry, int column, SizeForm sizes) const
 {
     const RemovedEntries &entries = *target.removedEntries;
     switch (column) {
@@ -129,11 +161,16 @@ QString CleanupDetailsModel::removedText(qsizetype entry, int column) const
         return removedPathText(entries.path(entry), entries.kind(entry) == RemovedKind::Folder,
                                target.walkPrefix().back());
     case SizeColumn:
-        return DisplaySize(entries.size(entry));
+        return SizeText(entries.size(entry), sizes);
     case ResultColumn:
-        return dryRun ? tr("Would be removed") : tr("Removed");
+        return removedResultText();
     }
     return {};
+}
+
+QString CleanupDetailsModel::removedResultText() const
+{
+    return dryRun ? tr("Would be removed") : tr("Removed");
 }
 
 QString CleanupDetailsModel::leftOutText(int column) const

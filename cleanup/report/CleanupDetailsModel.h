@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cleanup/engine/CleanupTarget.h"
+#include "cleanup/report/TargetText.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -26,13 +27,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The text of one row, its cells joined by tabs, as "Save as text…" writes it.
+    // The text of one row, its cells joined by tabs and its size exact, as "Save as text…"
+    // writes it.
     QString rowText(int row) const;
 
+    // Texts as wide as the widest cells of the size and result columns, found without making
+    // every row, so that a view can fit those columns to them.
+    QStringList widestTexts(int column) const;
+
 private:
-    QString cellText(int row, int column) const;
+    QString cellText(int row, int column, SizeForm sizes = SizeForm::Rounded) const;
     QString problemText(const CleanupProblem &problem, int column) const;
-    QString removedText(qsizetype entry, int column) const;
+    QString removedText(qsizetype entry, int column, SizeForm sizes) const;
+    QString removedResultText() const;
     QString leftOutText(int column) const;
     qsizetype removedCount() const;
 

@@ -21,7 +21,7 @@ bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
         if (target.isDrive)
             out << QCoreApplication::translate("DetailsFile", "Volume label") << '\t'
                 << SafeText::escaped(target.volumeLabel) << '\n';
-        out << CleanupFiguresText(target, dryRun) << '\n';
+        out << CleanupFiguresText(target, dryRun, SizeForm::Exact) << '\n';
         const CleanupDetailsModel model(target, dryRun);
         for (int row = 0; row < model.rowCount(); ++row)
             out << model.rowText(row) << '\n';

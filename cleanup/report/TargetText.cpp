@@ -4,6 +4,7 @@
 #include "config/DeviceText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <limits>
 
@@ -30,7 +31,16 @@ QString FolderCountText(qint64 count)
         .arg(count);
 }
 
-QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
+QString SizeText(qint64 bytes, SizeForm form)
+{
+    if (form == SizeForm::Rounded)
+        return RoundedSize(bytes);
+    //: An exact size in a saved text: "1 byte", "41,216 bytes"
+    return QCoreApplication::translate("TargetText", "%1 bytes", nullptr, PluralCount(bytes))
+        .arg(QLocale().toString(bytes));
+}
+
+QString CleanupFiguresText(const CleanupTarget &target, bool dryRun, SizeForm sizes)
 {
     switch (target.outcome) {
     case CleanupTarget::Outcome::Pending:
@@ -50,7 +60,7 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
         (dryRun ? QCoreApplication::translate("TargetText", "Would remove %1 and %2, %3.")
                 : QCoreApplication::translate("TargetText", "Removed %1 and %2, %3."))
             .arg(FileCountText(target.filesRemoved), FolderCountText(target.foldersRemoved),
-                 DisplaySize(target.spaceFreed));
+                 SizeText(target.spaceFreed, sizes));
     if (!target.failures.isEmpty())
         text += QLatin1Char(' ') +
                 QCoreApplication::translate("TargetText", "%n not removed or not read.", nullptr,
@@ -58,6 +68,7 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun)
     if (target.isDrive && !dryRun)
         text += QLatin1Char(' ') +
                 QCoreApplication::translate("TargetText", "Free space %1 before, %2 after.")
-                    .arg(DisplaySize(target.freeSpaceBefore), DisplaySize(target.freeSpaceAfter));
+                    .arg(SizeText(target.freeSpaceBefore, sizes),
+                         SizeText(target.freeSpaceAfter, sizes));
     return text;
 }

@@ -13,9 +13,15 @@ QString DeviceText(const CleanupTarget &target);
 QString FileCountText(qint64 count);
 QString FolderCountText(qint64 count);
 
+// How a text gives sizes: rounded on the screen ("1.5 MB"), exact in a file that is kept
+// ("1,512,301 bytes").
+enum class SizeForm { Rounded, Exact };
+QString SizeText(qint64 bytes, SizeForm form);
+
 // One line of figures for a target: what was (or would be) removed, what could not be, or why
 // the target could not be cleaned at all.
-QString CleanupFiguresText(const CleanupTarget &target, bool dryRun = false);
+QString CleanupFiguresText(const CleanupTarget &target, bool dryRun = false,
+                           SizeForm sizes = SizeForm::Rounded);
 
 // The count that picks a counted word's plural form: past what the translation's plural rules
 // take, the number itself is still shown whole.

@@ -21,11 +21,23 @@ QString FormatSize(qint64 bytes)
     return QString::asprintf("%.2f", value) + QLatin1String(units[step]);
 }
 
-QString DisplaySize(qint64 bytes, const QLocale &locale)
+namespace {
+
+bool isTranslated(const QLocale &locale)
 {
     // Asked for every row of a long list: the languages are looked up once.
     static const QStringList translated = Translations::shippedLanguages();
-    if (!translated.contains(QLocale::languageToCode(locale.language())))
-        return FormatSize(bytes);
-    return FileManagerSizeText(bytes, locale);
+    return translated.contains(QLocale::languageToCode(locale.language()));
+}
+
+} // namespace
+
+QString DisplaySize(qint64 bytes, const QLocale &locale)
+{
+    return isTranslated(locale) ? FileManagerSizeText(bytes, locale) : FormatSize(bytes);
+}
+
+QString RoundedSize(qint64 bytes, const QLocale &locale)
+{
+    return FileManagerSizeText(bytes, isTranslated(locale) ? locale : QLocale(QLocale::English));
 }

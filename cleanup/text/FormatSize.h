@@ -12,3 +12,8 @@ QString FormatSize(qint64 bytes);
 // into, with the locale's numbers and the units of the system's file manager; otherwise, as
 // the texts are English, in FormatSize's own units.
 QString DisplaySize(qint64 bytes, const QLocale &locale = QLocale());
+
+// A byte count rounded as the system's file manager shows it ("100 bytes", "1.5 MB"): in the
+// locale's language where the program is translated into it, in English otherwise. For every
+// window but the report, whose units are its own.
+QString RoundedSize(qint64 bytes, const QLocale &locale = QLocale());

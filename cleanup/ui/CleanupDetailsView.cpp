@@ -3,10 +3,10 @@
 #include "cleanup/report/CleanupDetailsModel.h"
 #include "cleanup/report/DetailsFile.h"
 #include "cleanup/report/TargetText.h"
-#include "cleanup/text/FormatSize.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,8 +15,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +39,17 @@ void dropUnusedSelectionModels(QTreeView *view)
         }
     }
 }
+
+// A column fitted to its texts, and the largest share of the list's width it takes.
+struct FittedColumn
+{
+    int column;
+    double largestShare;
+};
+constexpr FittedColumn fittedColumns[] = {
+    {CleanupDetailsModel::SizeColumn, 0.25},
+    {CleanupDetailsModel::ResultColumn, 0.5},
+};
 
 } // namespace
 
@@ -62,6 +78,7 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
     entries->setItemsExpandable(false);
     entries->setAlternatingRowColors(true);
     entries->setTextElideMode(Qt::ElideMiddle);
+    entries->viewport()->installEventFilter(this);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(figures, 1);
@@ -79,10 +96,12 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
 
 CleanupDetailsView::~CleanupDetailsView() = default;
 
-void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool newDryRun)
+void CleanupDetailsView::setTargets(const QList<CleanupTarget> &newTargets, bool newDryRun,
+                                    const QDateTime &newRan)
 {
     targets = newTargets;
     dryRun = newDryRun;
+    ran = newRan;
     const QSignalBlocker blocker(targetChoice);
     targetChoice->clear();
     for (const CleanupTarget &target : std::as_const(targets))
@@ -114,17 +133,45 @@ void CleanupDetailsView::OnTargetChosen(int index)
         QHeaderView *header = entries->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(CleanupDetailsModel::PathColumn, QHeaderView::Stretch);
-        // Fixed widths from sample texts: measuring a million rows would stall the view.
-        const QFontMetrics metrics = header->fontMetrics();
-        const int padding = 2 * metrics.averageCharWidth();
-        header->resizeSection(CleanupDetailsModel::SizeColumn,
-                              metrics.horizontalAdvance(DisplaySize(1023)) + padding);
-        header->resizeSection(
-            CleanupDetailsModel::ResultColumn,
-            metrics.horizontalAdvance(CleanupDetailsModel::tr("Not removed: %1")
-                                          .arg(QStringLiteral("Permission denied"))) +
-                padding);
+        measureColumns();
+        fitColumns();
     }
+}
+
+// From the model's widest texts: measuring a million rows would stall the view.
+void CleanupDetailsView::measureColumns()
+{
+    // Unrounded: a text a fraction of a pixel wider than its room gives way.
+    const QFontMetricsF metrics(entries->font());
+    // The style draws a cell's text this far from each of its edges.
+    const int margins =
+        2 * (entries->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, entries) + 1);
+    textWidths.clear();
+    for (const FittedColumn &column : fittedColumns) {
+        int width = entries->header()->sectionSizeHint(column.column);
+        for (const QString &text : model->widestTexts(column.column))
+            width = std::max(width, int(std::ceil(metrics.horizontalAdvance(text))) + margins);
+        textWidths.append(width);
+    }
+}
+
+void CleanupDetailsView::fitColumns()
+{
+    if (!model)
+        return;
+    const int available = entries->viewport()->width();
+    for (qsizetype i = 0; i < textWidths.size(); ++i) {
+        const FittedColumn &column = fittedColumns[i];
+        entries->header()->resizeSection(
+            column.column, std::min(textWidths.at(i), int(available * column.largestShare)));
+    }
+}
+
+bool CleanupDetailsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == entries->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool CleanupDetailsView::saveAsText(const QString &fileName, QString *error) const
@@ -138,12 +185,40 @@ bool CleanupDetailsView::saveAsText(const QString &fileName, QString *error) con
     return false;
 }
 
+QString CleanupDetailsView::suggestedFileName() const
+{
+    const QString time = ran.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm"));
+    const QString suffix = QStringLiteral(".txt");
+    if (dryRun)
+        //: The file name "Save as text…" suggests for a preview; %1 is the date and time, as
+        //: "2026-12-16 0912". File names cannot hold slashes, colons, stars, question marks,
+        //: quotation marks, angle brackets or bars
+        return tr("Brisklo preview %1").arg(time) + suffix;
+    //: The file name "Save as text…" suggests for a cleanup; %1 is the date and time, as
+    //: "2026-12-16 0912". File names cannot hold slashes, colons, stars, question marks,
+    //: quotation marks, angle brackets or bars
+    return tr("Brisklo cleanup %1").arg(time) + suffix;
+}
+
 void CleanupDetailsView::OnSaveAsText()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save as text"), QString(),
-                                                          tr("Text files (*.txt);;All files (*)"));
-    if (fileName.isEmpty())
+    QFileDialog dialog(this, tr("Save as text"),
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(suggestedFileName()));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("Text files (*.txt);;All files (*)"));
+    // A name typed without a suffix gets ".txt" while text files are chosen, and stays as it
+    // is for all files.
+    const QString textFiles = dialog.nameFilters().constFirst();
+    const QString textSuffix = QStringLiteral("txt");
+    dialog.setDefaultSuffix(textSuffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, textFiles, textSuffix](const QString &filter) {
+                dialog.setDefaultSuffix(filter == textFiles ? textSuffix : QString());
+            });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     QString error;
     if (saveAsText(fileName, &error))
         return;

@@ -2,6 +2,7 @@
 
 #include "cleanup/engine/CleanupTarget.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QWidget>
 #include <memory>
@@ -23,20 +24,36 @@ public:
     explicit CleanupDetailsView(QWidget *parent = nullptr);
     ~CleanupDetailsView() override;
 
-    void setTargets(const QList<CleanupTarget> &targets, bool dryRun = false);
+    // ran: when the cleanup ran, which the name "Save as text…" suggests carries.
+    void setTargets(const QList<CleanupTarget> &targets, bool dryRun = false,
+                    const QDateTime &ran = QDateTime::currentDateTime());
     // Writes the details to a file; false, with the system's reason in error, when it cannot.
     bool saveAsText(const QString &fileName, QString *error = nullptr) const;
+
+protected:
+    // Fits the columns again whenever the list gets a new width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void OnTargetChosen(int index);
     void OnSaveAsText();
 
 private:
+    // The size and result columns take the width of their longest text, up to a share of the
+    // list; past it a text gives way to "…", its tool tip holding it whole. The path column
+    // takes the rest.
+    void measureColumns();
+    void fitColumns();
+    // "Brisklo cleanup 2026-12-16 0912.txt"
+    QString suggestedFileName() const;
+
     QList<CleanupTarget> targets;
     bool dryRun = false;
+    QDateTime ran;
     QComboBox *targetChoice;
     QLabel *figures;
     QTreeView *entries;
     QPushButton *saveButton;
     std::unique_ptr<CleanupDetailsModel> model;
+    QList<int> textWidths; // of the shown target's fitted columns
 };

@@ -19,9 +19,10 @@
 
 #include <algorithm>
 
-wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history)
+wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history, const QDateTime &openOn)
     : QDialog(parent)
     , history(history)
+    , chosen(openOn)
     , recordList(new QListWidget(this))
     , view(new CleanupDetailsView(this))
     , watcher(new QFileSystemWatcher(this))
@@ -77,9 +78,6 @@ void wndHistory::watchFile()
 void wndHistory::load()
 {
     watchFile();
-    const int chosenRow = recordList->currentRow();
-    const QDateTime chosen =
-        chosenRow >= 0 && chosenRow < records.size() ? records.at(chosenRow).started : QDateTime();
     records = history.read();
     std::reverse(records.begin(), records.end());
     const QSignalBlocker blocker(recordList);
@@ -91,20 +89,23 @@ void wndHistory::load()
     }
     clearButton->setEnabled(!records.isEmpty());
     const auto stillThere =
-        std::find_if(records.cbegin(), records.cend(), [&chosen](const CleanupRecord &record) {
+        std::find_if(records.cbegin(), records.cend(), [this](const CleanupRecord &record) {
             return chosen.isValid() && record.started == chosen;
         });
     const int row = records.isEmpty()              ? -1
                     : stillThere == records.cend() ? 0
                                                    : int(stillThere - records.cbegin());
     recordList->setCurrentRow(row);
+    if (row >= 0)
+        recordList->scrollToItem(recordList->item(row));
     OnRecordChosen(row);
 }
 
 void wndHistory::OnRecordChosen(int row)
 {
-    view->setTargets(row >= 0 && row < records.size() ? records.at(row).targets
-                                                      : QList<CleanupTarget>());
+    const bool listed = row >= 0 && row < records.size();
+    chosen = listed ? records.at(row).started : QDateTime();
+    view->setTargets(listed ? records.at(row).targets : QList<CleanupTarget>(), false, chosen);
 }
 
 void wndHistory::OnClearHistory()
@@ -125,24 +126,77 @@ void wndHistory::OnClearHistory()
     load();
 }
 
+namespace {
+
+QString triggerText(CleanupRecord::Trigger trigger)
+{
+    switch (trigger) {
+    case CleanupRecord::Trigger::User:
+        //: In a row of the history: the user started this cleanup with a command
+        return wndHistory::tr("Started by you");
+    case CleanupRecord::Trigger::Automatic:
+        //: In a row of the history: a drive cleaned as it was connected, under the progress
+        //: window and followed by the report
+        return wndHistory::tr("Automatic, with report");
+    case CleanupRecord::Trigger::Silent:
+        //: In a row of the history: a drive cleaned as it was connected, without any window
+        return wndHistory::tr("Automatic, silent");
+    case CleanupRecord::Trigger::Unrecorded:
+        break;
+    }
+    return {};
+}
+
+// The parts of a row, each whole in itself; the row shows them one after the other.
+QStringList resultTexts(const CleanupRecord &record)
+{
+    qint64 files = 0, folders = 0, freed = 0, notRemoved = 0, notCleaned = 0;
+    for (const CleanupTarget &target : record.targets) {
+        files = saturatingSum(files, target.filesRemoved);
+        folders = saturatingSum(folders, target.foldersRemoved);
+        freed = saturatingSum(freed, target.spaceFreed);
+        notRemoved += target.failures.size();
+        if (target.outcome == CleanupTarget::Outcome::CouldNotOpen ||
+            target.outcome == CleanupTarget::Outcome::Protected)
+            ++notCleaned;
+    }
+    QString removed;
+    if (record.completed)
+        //: In a row of the history. %1 is "3 files", %2 "2 folders", %3 the space freed
+        //: ("1.5 MB")
+        removed = wndHistory::tr("Removed %1 and %2, %3");
+    else
+        //: In a row of the history: the cleanup was stopped before it had cleaned
+        //: everything. %1 is "3 files", %2 "2 folders", %3 the space freed ("1.5 MB")
+        removed = wndHistory::tr("Stopped after removing %1 and %2, %3");
+    QStringList texts{
+        removed.arg(FileCountText(files), FolderCountText(folders), RoundedSize(freed))};
+    if (notRemoved > 0)
+        //: In a row of the history: files and folders the cleanup could not remove (or
+        //: folders it could not read); the details below list them with the reasons
+        texts.append(wndHistory::tr("%Ln not removed", nullptr, PluralCount(notRemoved)));
+    if (notCleaned > 0)
+        //: In a row of the history: drives or folders the cleanup could not clean at all
+        //: (they could not be opened, or are system folders)
+        texts.append(wndHistory::tr("%Ln not cleaned", nullptr, PluralCount(notCleaned)));
+    return texts;
+}
+
+} // namespace
+
 QString HistoryListText(const CleanupRecord &record)
 {
+    QStringList parts{QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat)};
+    if (const QString trigger = triggerText(record.trigger); !trigger.isEmpty())
+        parts.append(trigger);
+    parts += resultTexts(record);
     QStringList places;
-    qint64 files = 0, folders = 0, freed = 0;
     for (const CleanupTarget &target : record.targets) {
         QString place = target.targetPath;
         if (!target.volumeLabel.isEmpty())
             place += QLatin1Char(' ') + target.volumeLabel;
         places.append(place + QStringLiteral(" [%1]").arg(DeviceText(target)));
-        files = saturatingSum(files, target.filesRemoved);
-        folders = saturatingSum(folders, target.foldersRemoved);
-        freed = saturatingSum(freed, target.spaceFreed);
     }
-    QString text = QLocale().toString(record.started.toLocalTime(), QLocale::ShortFormat) +
-                   QStringLiteral("   ") +
-                   wndHistory::tr("%1, %2, %3")
-                       .arg(FileCountText(files), FolderCountText(folders), DisplaySize(freed));
-    if (!record.completed)
-        text += wndHistory::tr(", stopped before its end");
-    return text + QStringLiteral("   ") + places.join(QStringLiteral(", "));
+    parts.append(places.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("   "));
 }

@@ -11,16 +11,17 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-// "History": every cleanup the program ran, newest first; the chosen one's details below.
-// "Clear history" empties the history after a question. A cleanup that ends while the window is
-// open (a drive cleaned on arrival) joins the list at once.
+// "History": every cleanup the program ran, newest first, each with how it came to run; the
+// chosen one's details below. "Clear history" empties the history after a question. A cleanup
+// that ends while the window is open (a drive cleaned on arrival) joins the list at once.
 class wndHistory : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit wndHistory(QWidget *parent = nullptr,
-                        const CleanupHistory &history = CleanupHistory());
+    // Opens on the cleanup that started at openOn, or on the newest when there is none.
+    explicit wndHistory(QWidget *parent = nullptr, const CleanupHistory &history = CleanupHistory(),
+                        const QDateTime &openOn = QDateTime());
 
 private slots:
     void OnRecordChosen(int row);
@@ -33,6 +34,7 @@ private:
 
     CleanupHistory history;
     QList<CleanupRecord> records; // newest first, as listed
+    QDateTime chosen;             // when the chosen cleanup started
     QListWidget *recordList;
     CleanupDetailsView *view;
     QPushButton *clearButton;
@@ -40,5 +42,6 @@ private:
     QTimer *reload; // one reading for a burst of changes
 };
 
-// How the history lists a cleanup: when it started, its targets and what it removed.
+// How the history lists a cleanup: when it started, how it came to run, what it removed, what
+// it could not, whether it was stopped, and its targets.
 QString HistoryListText(const CleanupRecord &record);

@@ -77,7 +77,7 @@ private slots:
             QCOMPARE(cell(model, i, CleanupDetailsModel::PathColumn),
                      QDir::toNativeSeparators(expected.at(i)) + folderEnd);
         }
-        QCOMPARE(cell(model, 3, CleanupDetailsModel::SizeColumn), QString("8.00 Bytes"));
+        QCOMPARE(cell(model, 3, CleanupDetailsModel::SizeColumn), QString("8 bytes"));
         QCOMPARE(cell(model, 3, CleanupDetailsModel::ResultColumn),
                  dryRun ? QString("Would be removed") : QString("Removed"));
         QCOMPARE(QFile::exists(folder.filePath("Docs/.DS_Store")), dryRun);
@@ -109,13 +109,15 @@ private slots:
         QCOMPARE(cell(model, 2, CleanupDetailsModel::PathColumn), QString("/media/stick"));
         QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::PathColumn),
                  QString("d/._999999"));
-        QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::SizeColumn), QString("976.56 Kb"));
-        // One line, unambiguous, in the form of the system's paths.
+        // One line, unambiguous, in the form of the system's paths and sizes.
 #ifdef Q_OS_WIN
+        const QString largest("976.56 KB");
         const QString badName("bad<xff><U+000A>");
 #else
+        const QString largest("1,000.00 kB");
         const QString badName("bad\\xff\\n");
 #endif
+        QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::SizeColumn), largest);
         QCOMPARE(cell(model, 3 + count, CleanupDetailsModel::PathColumn), badName);
         QCOMPARE(cell(model, 3 + count + 1, CleanupDetailsModel::PathColumn),
                  QString("… and 42 more removed entries, not kept"));
@@ -148,10 +150,10 @@ private slots:
                  QString("Target path\t/media/stick/\n"
                          "Device info\tGeneric 8.07\n"
                          "Volume label\tSTICK\n"
-                         "Removed 1 files and 0 folders, 4.00 Bytes. 1 not removed or not read. "
-                         "Free space 0.00 Bytes before, 0.00 Bytes after.\n"
+                         "Removed 1 files and 0 folders, 4 bytes. 1 not removed or not read. "
+                         "Free space 0 bytes before, 0 bytes after.\n"
                          "x/.DS_Store\t\tNot removed: Read-only file system\n"
-                         ".DS_Store\t4.00 Bytes\tRemoved\n"
+                         ".DS_Store\t4 bytes\tRemoved\n"
                          "\n"
                          "Target path\t/media/gone/\n"
                          "Device info\tOrdner\n"

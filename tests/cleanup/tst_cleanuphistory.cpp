@@ -149,6 +149,48 @@ private slots:
         QCOMPARE(back->targets.first().outcome, outcome);
     }
 
+    // How each cleanup came to run has a word of its own too; a record of a history written
+    // before it was kept (the line of an earlier version, as it stands) reads as not recorded.
+    void triggersHaveFixedNamesAndOldRecordsStayReadable_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<CleanupRecord::Trigger>("trigger");
+        const auto lineWith = [](CleanupRecord::Trigger trigger) {
+            CleanupRecord written = record(1, 7);
+            written.trigger = trigger;
+            return CleanupHistory::recordLine(written, 100);
+        };
+        QTest::newRow("user") << lineWith(CleanupRecord::Trigger::User)
+                              << CleanupRecord::Trigger::User;
+        QTest::newRow("automatic")
+            << lineWith(CleanupRecord::Trigger::Automatic) << CleanupRecord::Trigger::Automatic;
+        QTest::newRow("silent") << lineWith(CleanupRecord::Trigger::Silent)
+                                << CleanupRecord::Trigger::Silent;
+        QTest::newRow("earlier version")
+            << QByteArray("{\"format\":\"brisklo-history\",\"version\":1,\"started\":"
+                          "\"2026-12-16T08:49:01.123Z\",\"finished\":\"2026-12-16T08:49:03.456Z\","
+                          "\"completed\":false,\"targets\":[{\"path\":\"/media/ann/HOLIDAY/\","
+                          "\"device\":\"SanDisk 1.00 Cruzer Blade\",\"label\":\"HOLIDAY\","
+                          "\"drive\":true,\"outcome\":\"cleaned\",\"files\":7,\"folders\":2}]}")
+            << CleanupRecord::Trigger::Unrecorded;
+        QTest::newRow("unknown word")
+            << lineWith(CleanupRecord::Trigger::User)
+                   .replace("\"trigger\":\"user\"", "\"trigger\":\"timer\"")
+            << CleanupRecord::Trigger::Unrecorded;
+    }
+    void triggersHaveFixedNamesAndOldRecordsStayReadable()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(CleanupRecord::Trigger, trigger);
+        writeRaw(historyPath(), line + '\n', QIODevice::Truncate);
+        const QList<CleanupRecord> read = CleanupHistory(historyPath()).read();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().trigger, trigger);
+        QCOMPARE(read.first().targets.first().filesRemoved, 7);
+        const QByteArray written = CleanupHistory::recordLine(read.first(), 100);
+        QCOMPARE(written.contains("\"trigger\":"), trigger != CleanupRecord::Trigger::Unrecorded);
+    }
+
     void boundedByRecordsAndBytesKeepingTheNewest_data()
     {
         QTest::addColumn<int>("records");

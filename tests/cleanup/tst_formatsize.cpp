@@ -33,42 +33,55 @@ private slots:
         QCOMPARE(FormatSize(bytes), text);
     }
 
-    // English texts keep the report's own units; a translation writes sizes as the system's
+    // The English report keeps its own units; a translated one writes sizes as the system's
     // file manager does: GNOME Files in powers of 1000, Explorer in powers of 1024 named "KB".
     void displaysSizesAsTheFileManager_data()
     {
+        QTest::addColumn<bool>("report");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("linux");
         QTest::addColumn<QString>("windows");
-        QTest::newRow("English") << "en_US" << qint64(1536) << "1.50 Kb"
+        QTest::newRow("English") << true << "en_US" << qint64(1536) << "1.50 Kb"
                                  << "1.50 Kb";
-        QTest::newRow("British English") << "en_GB" << qint64(1024001) << "0.98 Mb"
+        QTest::newRow("British English") << true << "en_GB" << qint64(1024001) << "0.98 Mb"
                                          << "0.98 Mb";
-        QTest::newRow("no locale") << "C" << qint64(500) << "500.00 Bytes"
+        QTest::newRow("no locale") << true << "C" << qint64(500) << "500.00 Bytes"
                                    << "500.00 Bytes";
         QTest::newRow("no translation: English texts, English units")
-            << "it_IT" << qint64(1536) << "1.50 Kb"
+            << true << "it_IT" << qint64(1536) << "1.50 Kb"
             << "1.50 Kb";
-        QTest::newRow("German bytes") << "de_DE" << qint64(500) << "500 Bytes"
+        QTest::newRow("German bytes") << true << "de_DE" << qint64(500) << "500 Bytes"
                                       << "500 Bytes";
-        QTest::newRow("German kilobytes") << "de_DE" << qint64(1536) << "1,54 kB"
+        QTest::newRow("German kilobytes") << true << "de_DE" << qint64(1536) << "1,54 kB"
                                           << "1,50 KB";
-        QTest::newRow("German gigabytes") << "de_DE" << qint64(7516192768) << "7,52 GB"
+        QTest::newRow("German gigabytes") << true << "de_DE" << qint64(7516192768) << "7,52 GB"
                                           << "7,00 GB";
-        QTest::newRow("French") << "fr_FR" << qint64(1536) << "1,54 ko"
+        QTest::newRow("French") << true << "fr_FR" << qint64(1536) << "1,54 ko"
                                 << "1,50 Ko";
-        QTest::newRow("Spanish") << "es_ES" << qint64(1500000) << "1,50 MB"
+        QTest::newRow("Spanish") << true << "es_ES" << qint64(1500000) << "1,50 MB"
                                  << "1,43 MB";
+        // Every other window rounds as the file manager in every language, in English where
+        // the program is not translated.
+        QTest::newRow("English, other windows") << false << "en_US" << qint64(100) << "100 bytes"
+                                                << "100 bytes";
+        QTest::newRow("no translation, other windows")
+            << false << "it_IT" << qint64(1536) << "1.54 kB"
+            << "1.50 KB";
+        QTest::newRow("German, other windows") << false << "de_DE" << qint64(100) << "100 Bytes"
+                                               << "100 Bytes";
     }
     void displaysSizesAsTheFileManager()
     {
+        QFETCH(bool, report);
         QFETCH(QString, locale);
         QFETCH(qint64, bytes);
         QFETCH(QString, linux);
         QFETCH(QString, windows);
         const bool onWindows = QSysInfo::productType() == QLatin1String("windows");
-        QCOMPARE(DisplaySize(bytes, QLocale(locale)), onWindows ? windows : linux);
+        const QString shown =
+            report ? DisplaySize(bytes, QLocale(locale)) : RoundedSize(bytes, QLocale(locale));
+        QCOMPARE(shown, onWindows ? windows : linux);
     }
 };
 

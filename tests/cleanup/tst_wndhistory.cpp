@@ -69,7 +69,7 @@ private slots:
         const auto *list = window.findChild<QListWidget *>("recordList");
         QCOMPARE(list->count(), 3);
         QVERIFY(list->item(0)->text().contains("3 files"));
-        QVERIFY(list->item(1)->text().contains("stopped before its end"));
+        QVERIFY(list->item(1)->text().contains("Stopped after removing 2 files"));
         QVERIFY(list->item(2)->text().contains("1 files"));
         QVERIFY(list->item(0)->text().contains("STICK [Generic 8.07 Disk]"));
         // A line too long for the list gives way; its tool tip holds it whole.
@@ -117,6 +117,52 @@ private slots:
         QCOMPARE(entries->selectionModel()->model(), entries->model());
     }
 
+    // Each row says how its cleanup came to run (not at all for one of an earlier history),
+    // what it removed, whether it was stopped, and what it could not do.
+    void rowTellsHowItRanAndWhatFailed_data()
+    {
+        QTest::addColumn<CleanupRecord::Trigger>("trigger");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<CleanupTarget::Outcome>("outcome");
+        QTest::addColumn<QString>("told");
+        const QString removed = "Removed 2 files and 0 folders, 0 bytes";
+        QTest::newRow("started by the user")
+            << CleanupRecord::Trigger::User << true << 0 << CleanupTarget::Outcome::Cleaned
+            << "Started by you   " + removed;
+        QTest::newRow("automatic, one not removed")
+            << CleanupRecord::Trigger::Automatic << true << 1 << CleanupTarget::Outcome::Cleaned
+            << "Automatic, with report   " + removed + "   1 not removed";
+        QTest::newRow("silent, stopped")
+            << CleanupRecord::Trigger::Silent << false << 0 << CleanupTarget::Outcome::Cleaned
+            << "Automatic, silent   Stopped after removing 2 files and 0 folders, 0 bytes";
+        QTest::newRow("earlier history, three not removed")
+            << CleanupRecord::Trigger::Unrecorded << true << 3 << CleanupTarget::Outcome::Cleaned
+            << removed + "   3 not removed";
+        QTest::newRow("target not opened")
+            << CleanupRecord::Trigger::User << true << 0 << CleanupTarget::Outcome::CouldNotOpen
+            << "Started by you   " + removed + "   1 not cleaned";
+    }
+    void rowTellsHowItRanAndWhatFailed()
+    {
+        QFETCH(CleanupRecord::Trigger, trigger);
+        QFETCH(bool, completed);
+        QFETCH(int, failures);
+        QFETCH(CleanupTarget::Outcome, outcome);
+        QFETCH(QString, told);
+        CleanupRecord written = record(1, 2, completed);
+        written.trigger = trigger;
+        CleanupTarget &target = written.targets.first();
+        target.outcome = outcome;
+        for (int i = 0; i < failures; ++i)
+            target.failures.append({target.walkPrefix() + "locked", "Permission denied", false});
+        const QString started =
+            QLocale().toString(written.started.toLocalTime(), QLocale::ShortFormat);
+        QCOMPARE(HistoryListText(written), started + "   " + told + "   " +
+                                               QDir::toNativeSeparators("/media/stick/") +
+                                               " STICK [Generic 8.07 Disk]");
+    }
+
     // Figures as large as a record may hold add up to the largest, never to a negative.
     void hugeFiguresNeverWrap()
     {
@@ -128,7 +174,7 @@ private slots:
             target.spaceFreed = std::numeric_limits<qint64>::max();
         }
         const QString text = HistoryListText(huge);
-        QVERIFY2(text.contains(DisplaySize(std::numeric_limits<qint64>::max())), qPrintable(text));
+        QVERIFY2(text.contains(RoundedSize(std::numeric_limits<qint64>::max())), qPrintable(text));
         QVERIFY2(text.contains(QString::number(std::numeric_limits<qint64>::max()) + " files"),
                  qPrintable(text));
         QVERIFY2(!text.contains(" -"), qPrintable(text));

@@ -80,7 +80,9 @@ private slots:
         });
         dialog.findChild<QPushButton *>("detailsButton")->click();
         QCOMPARE(rows, 3);
-        QVERIFY2(saved.contains("._a\t4.00 Kb\tRemoved\n"), qPrintable(saved));
+        // Exact sizes, which a rounded one would not give back.
+        QVERIFY2(saved.contains("._a\t" + QLocale().toString(4096) + " bytes\tRemoved\n"),
+                 qPrintable(saved));
         QVERIFY(saved.contains("x/.DS_Store\t\tNot removed: Permission denied\n"));
         QVERIFY(!refused.isEmpty());
     }

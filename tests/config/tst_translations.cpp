@@ -164,10 +164,10 @@ private slots:
         QTest::newRow("Spanish") << "es_ES" << qint64(1) << qint64(2) << "Detalles de la limpieza"
                                  << "Se eliminaron 1 archivo y 2 carpetas, 0 bytes.";
         QTest::newRow("English") << "en_US" << qint64(1) << qint64(2) << "Cleanup details"
-                                 << "Removed 1 file and 2 folders, 0.00 Bytes.";
+                                 << "Removed 1 file and 2 folders, 0 bytes.";
         QTest::newRow("not translated: English")
             << "it_IT" << qint64(2) << qint64(1) << "Cleanup details"
-            << "Removed 2 files and 1 folder, 0.00 Bytes.";
+            << "Removed 2 files and 1 folder, 0 bytes.";
     }
     void figuresInTheLocalesLanguage()
     {

@@ -118,8 +118,11 @@ private slots:
         QVERIFY(cleaned("present"));
         QVERIFY(told.allCompleted);
         QVERIFY(told.shownAsked.isEmpty());
-        // Each silent cleanup is in the history.
-        QCOMPARE(CleanupHistory().read().size(), 2);
+        // Each silent cleanup is in the history, as one.
+        const QList<CleanupRecord> history = CleanupHistory().read();
+        QCOMPARE(history.size(), 2);
+        for (const CleanupRecord &record : history)
+            QCOMPARE(record.trigger, CleanupRecord::Trigger::Silent);
     }
 
     void whatTheOptionsSay_data()

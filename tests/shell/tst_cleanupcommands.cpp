@@ -1,22 +1,28 @@
 #include "cleanup/engine/RemovedEntries.h"
 #include "cleanup/history/CleanupHistory.h"
+#include "cleanup/ui/wndHistory.h"
 #include "cleanup/ui/wndPreview.h"
+#include "cleanup/ui/wndProgress.h"
 #include "cleanup/ui/wndResults.h"
 #include "config/AppSettings.h"
 #include "drives/wndRefreshDrive.h"
 #include "shell/wndBrisklo.h"
 #include "tests/common/FakeUsbSticks.h"
+#include "tests/common/FanotifyGate.h"
 #include "tests/common/ModalDialogs.h"
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestFiles.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +129,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(CleanupHistory().read().size(), 2, 10000);
         const CleanupRecord last = CleanupHistory().read().last();
         QVERIFY(last.completed);
+        QCOMPARE(last.trigger, CleanupRecord::Trigger::Silent);
         QCOMPARE(last.targets.first().targetPath, again + '/');
         QCOMPARE(last.targets.first().filesRemoved, 1);
     }
@@ -141,6 +148,7 @@ private slots:
         QCOMPARE(shown.first().deviceInfo, QString("Generic  8.07 Flash Disk"));
         QCOMPARE(shown.first().filesRemoved, 1);
         QVERIFY(cleaned(sticks->mountPoint("stick")));
+        QCOMPARE(CleanupHistory().read().constLast().trigger, CleanupRecord::Trigger::Automatic);
     }
 
     void allDrivesAfterYes()
@@ -255,7 +263,47 @@ private slots:
         QVERIFY(cleaned(stick));
         const QList<CleanupRecord> history = CleanupHistory().read();
         QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().trigger, CleanupRecord::Trigger::User);
         QCOMPARE(history.first().targets.first().removedEntries->path(0), QByteArray(".DS_Store"));
+    }
+
+    // A stopped cleanup shows no report; the History opened next opens on it, even when a
+    // drive cleaned on arrival came after it. Once seen, the History opens on the newest again.
+    void historyOpensOnTheCleanupJustStopped()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath("held/.DS_Store"), 4);
+        FanotifyGate gate(folder.filePath("held"));
+        if (!gate.isSet())
+            QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
+        wndBrisklo window;
+        chooseFolder(folder.path());
+        whenModalOpens<wndProgress>([&gate](wndProgress *progress) {
+            QVERIFY(gate.holdOpening(::getpid()));
+            answerQuestion(QMessageBox::Yes);
+            progress->reject();
+            gate.release();
+        });
+        window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
+        QVERIFY(QFile::exists(folder.filePath("held/.DS_Store")));
+        QVERIFY(plugIn("arrived"));
+        QTRY_COMPARE_WITH_TIMEOUT(CleanupHistory().read().size(), 2, 10000);
+
+        const auto openHistory = [&window] {
+            QString chosen;
+            whenModalOpens<wndHistory>([&chosen](wndHistory *history) {
+                const auto *list = history->findChild<QListWidget *>("recordList");
+                chosen = list->currentItem() ? list->currentItem()->text() : QString();
+                history->reject();
+            });
+            window.findChild<QAction *>("actionHistory")->trigger();
+            return chosen;
+        };
+        const QString first = openHistory();
+        QVERIFY2(first.contains("Started by you   Stopped after removing 0 files"),
+                 qPrintable(first));
+        const QString again = openHistory();
+        QVERIFY2(again.contains("Automatic, silent"), qPrintable(again));
     }
 
     // "Clean up and eject" in the picker, and a drive of the tray's "Eject" menu: the drive is

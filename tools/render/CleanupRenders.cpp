@@ -128,9 +128,17 @@ std::unique_ptr<QWidget> historyOfThreeCleanups(QWidget *parent)
     photos.spaceFreed = 1'536;
     CleanupTarget stopped = holidayStick();
     stopped.failures.clear();
-    history.append({morning, morning.addSecs(2), true, {photos}});
-    history.append({morning.addDays(1), morning.addDays(1).addSecs(9), false, {stopped}});
-    history.append({morning.addDays(2), morning.addDays(2).addSecs(4), true, {holidayStick()}});
+    history.append({morning, morning.addSecs(2), true, {photos}, CleanupRecord::Trigger::User});
+    history.append({morning.addDays(1),
+                    morning.addDays(1).addSecs(9),
+                    false,
+                    {stopped},
+                    CleanupRecord::Trigger::Automatic});
+    history.append({morning.addDays(2),
+                    morning.addDays(2).addSecs(4),
+                    true,
+                    {holidayStick()},
+                    CleanupRecord::Trigger::Silent});
     auto window = std::make_unique<wndHistory>(parent, history);
     kept->setParent(window.get());
     return window;
