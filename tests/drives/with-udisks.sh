@@ -15,9 +15,18 @@ fi
 dir=$(mktemp -d)
 chmod 755 "$dir" # the bus drops its privileges
 pids=()
+started_udevd=
 stop() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    # The links a udevd of our own made (/dev/disk/by-label/STICK -> ../../loop0) would outlive
+    # it and name whatever the loop device holds next: later tests would read another volume's
+    # label through them.
+    if [ -n "$started_udevd" ]; then
+        find /dev/disk -type l 2>/dev/null | sort | comm -13 "$dir/links-before" - |
+            xargs -r rm -f --
+        find /dev/disk -depth -type d -empty -delete 2>/dev/null
+    fi
     rm -rf "$dir"
 }
 trap stop EXIT
@@ -30,6 +39,8 @@ fail() {
 
 # Each wait below ends when the service answers, or at its deadline.
 if ! udevadm control --ping --timeout=2 2>/dev/null; then
+    find /dev/disk -type l 2>/dev/null | sort >"$dir/links-before"
+    started_udevd=1
     "$udevd" 2>"$dir/udevd.log" &
     pids+=($!)
     deadline=$((SECONDS + 30))
