@@ -22,8 +22,12 @@ int main(int argc, char *argv[])
     }
 
     SingleInstance instance(QStringLiteral("Tarnwick_BriskloSetup_app_mutex"));
-    if (!instance.acquire())
+    if (!instance.acquire()) {
+        // The running copy may live hidden in the notification area's overflow: it shows its
+        // window, so that starting the program again is never answered with nothing.
+        ShutdownRequest::askRunningCopyToShow();
         return 0;
+    }
 
     QApplication app(argc, argv);
     const Translations translations;
@@ -48,6 +52,8 @@ int main(int argc, char *argv[])
         return 0;
     QObject::disconnect(duringConstruction);
     QObject::connect(&shutdownRequest, &ShutdownRequest::received, &window, &wndBrisklo::shutdown);
+    QObject::connect(&shutdownRequest, &ShutdownRequest::showRequested, &window,
+                     &wndBrisklo::bringToFront);
     AppSettings settings;
     // The window stays hidden only where the notification area can bring it back.
     const bool stayHidden =

@@ -1,9 +1,9 @@
 #include "cli/CleanCommand.h"
 
 #include "BriskloVersion.h"
+#include "cleanup/text/PrintedPath.h"
 #include "cleanup/text/SafeText.h"
 #include "cli/CleanReport.h"
-#include "cli/PrintedPath.h"
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
 #include "config/RuleSets.h"
@@ -165,10 +165,18 @@ void CleanCommand::flushOutput()
     checkOutput();
 }
 
+void CleanCommand::findDrives(DriveEnumerator &enumerator)
+{
+    enumerator.Enumerate();
+    for (const QByteArray &root : std::as_const(enumerator.unansweredRootPaths))
+        err << "brisklo-clean: the drive '" << PrintedPath::of(root)
+            << "' does not answer and is left out\n";
+}
+
 void CleanCommand::listDrives()
 {
     DriveEnumerator enumerator;
-    enumerator.Enumerate();
+    findDrives(enumerator);
     for (const DriveInfo &drive : std::as_const(enumerator.drives))
         out << PrintedPath::of(drive.nativeRootPath) << ' ' << SafeText::escaped(drive.label)
             << "    [" << SafeText::escaped(drive.fullDescriptionBytes()) << "]    "
@@ -233,7 +241,7 @@ QList<CleanupTarget> CleanCommand::targets(int &status)
     QList<CleanupTarget> targets;
     if (options.allDrives) {
         DriveEnumerator enumerator;
-        enumerator.Enumerate();
+        findDrives(enumerator);
         const bool includeUsbDisks = AppSettings().includeUsbDisks();
         for (const DriveInfo &drive : std::as_const(enumerator.drives)) {
             if (DriveKinds::cleanedUnpicked(drive.kind, includeUsbDisks))

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class DriveEnumerator;
+
 // brisklo-clean: cleans each PATH as a folder target, and with --all-drives every connected USB
 // memory drive as a drive target, and prints their figures; with --eject it then ejects each
 // drive cleaned.
@@ -28,6 +30,8 @@ public:
 
 private:
     void listDrives();
+    // Finds the drives and tells on stderr each one whose device does not answer.
+    void findDrives(DriveEnumerator &enumerator);
     void clean(RuleMatcher rules);
     // The rules to clean with; unusable ones are left out with a warning. Non-zero (the exit
     // status) when the cleanup must not run.

@@ -1,8 +1,8 @@
 #include "cli/CleanReport.h"
 
 #include "cleanup/text/FormatSize.h"
+#include "cleanup/text/PrintedPath.h"
 #include "cleanup/text/SafeText.h"
-#include "cli/PrintedPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

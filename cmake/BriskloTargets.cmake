@@ -1,6 +1,7 @@
-# Common settings for every Brisklo target, applied per target rather than globally.
-add_library(brisklo_warnings INTERFACE)
-target_compile_options(brisklo_warnings INTERFACE -Wall -Wextra)
+# The compiler and linker flags of every Brisklo target (warnings, and through Hardening.cmake
+# and Sanitizers.cmake the hardening and the sanitizers), applied per target rather than globally.
+add_library(brisklo_build_flags INTERFACE)
+target_compile_options(brisklo_build_flags INTERFACE -Wall -Wextra)
 
 # brisklo_folder_includes(TARGET FOLDER SCOPE)
 # Includes are written from the source root ("cleanup/CleanupTarget.h"), but no target sees the
@@ -24,5 +25,5 @@ function(brisklo_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     brisklo_folder_includes(${name} ${ARG_FOLDER} PUBLIC)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS}
-        PRIVATE ${ARG_PRIVATE_LINKS} brisklo_warnings)
+        PRIVATE ${ARG_PRIVATE_LINKS} brisklo_build_flags)
 endfunction()

@@ -1,4 +1,4 @@
-# Hardening that every target takes through brisklo_warnings.
+# Hardening that every target takes through brisklo_build_flags.
 #
 # Linux, Release and RelWithDebInfo: the flags Debian asks packages to build with, as
 # dpkg-buildflags gives them with every hardening feature on (_FORTIFY_SOURCE,
@@ -12,7 +12,7 @@
 # they stay whatever the binutils' defaults become, and the stack protector.
 option(BRISKLO_HARDENING "Build with the platform's hardening flags" ON)
 add_library(brisklo_hardening INTERFACE)
-target_link_libraries(brisklo_warnings INTERFACE brisklo_hardening)
+target_link_libraries(brisklo_build_flags INTERFACE brisklo_hardening)
 if(NOT BRISKLO_HARDENING)
     return()
 endif()

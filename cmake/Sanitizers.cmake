@@ -8,7 +8,7 @@
 option(BRISKLO_SANITIZERS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(BRISKLO_FUZZING "Build the fuzz targets with libFuzzer (clang)" OFF)
 add_library(brisklo_sanitizers INTERFACE)
-target_link_libraries(brisklo_warnings INTERFACE brisklo_sanitizers)
+target_link_libraries(brisklo_build_flags INTERFACE brisklo_sanitizers)
 
 if(BRISKLO_FUZZING)
     target_compile_options(brisklo_sanitizers INTERFACE -fsanitize=fuzzer-no-link)

@@ -2,11 +2,14 @@
 
 #include "config/WebAddresses.h"
 
+#include <QNetworkProxyFactory>
 #include <QNetworkRequest>
 
 UpdateClient::UpdateClient(QObject *parent)
     : QObject(parent)
 {
+    // Behind a company proxy, as the system's settings name it.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     deadline.setSingleShot(true);
     deadline.setInterval(DefaultDeadline);
     connect(&deadline, &QTimer::timeout, this, [this] {

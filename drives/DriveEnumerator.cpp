@@ -5,7 +5,10 @@
 int DriveEnumerator::Enumerate()
 {
     drives.clear();
+    unansweredRootPaths.clear();
     for (const RemovableDrives::DriveVolume &volume : RemovableDrives::connectedVolumes()) {
+        if (!volume.answered)
+            unansweredRootPaths.append(volume.rootPath);
         const std::optional<DriveKind> kind = DriveKinds::of(volume);
         if (!kind)
             continue;

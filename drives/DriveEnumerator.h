@@ -2,6 +2,7 @@
 
 #include "drives/DriveInfo.h"
 
+#include <QByteArray>
 #include <QList>
 
 // Finds the drives connected now, of every kind: each volume that DriveKinds::of() takes for a
@@ -14,4 +15,7 @@ public:
 
     // The drives found by the last Enumerate(), in root-path order; each volume once.
     QList<DriveInfo> drives;
+    // The root folders, in the system's form, of the volumes whose devices did not answer
+    // within a few seconds: they are left out, and the user is told.
+    QList<QByteArray> unansweredRootPaths;
 };

@@ -1,12 +1,16 @@
 #include "drives/wndRefreshDrive.h"
 
 #include "platform/DeviceMonitor.h"
+#include "platform/FileTree.h"
 #include "ui_wndRefreshDrive.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
+#include <QLocale>
 #include <QStyle>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -65,6 +69,18 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     // the list scroll sideways; its tool tip holds the whole text.
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidget->setTextElideMode(Qt::ElideRight);
+    // Under the list, shown only while a drive's device does not answer.
+    unansweredNote = new QLabel(this);
+    unansweredNote->setObjectName(QStringLiteral("unansweredNote"));
+    unansweredNote->setTextFormat(Qt::PlainText);
+    unansweredNote->setWordWrap(true);
+    unansweredNote->hide();
+    ui->contentLayout->insertWidget(ui->contentLayout->indexOf(ui->listWidget) + 1, unansweredNote);
+    // In the empty list's place, so that an empty list reads as an answer, not as a fault.
+    noDriveNote = new QLabel(tr("No USB drive is connected"));
+    noDriveNote->setObjectName(QStringLiteral("noDriveNote"));
+    noDriveNote->setEnabled(false);
+    (new QVBoxLayout(ui->listWidget->viewport()))->addWidget(noDriveNote, 0, Qt::AlignCenter);
     describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
@@ -120,6 +136,20 @@ void wndRefreshDrive::FillDriveList()
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
+    noDriveNote->setVisible(driveEnumerator.drives.isEmpty());
+    tellUnansweredDrives();
+}
+
+void wndRefreshDrive::tellUnansweredDrives()
+{
+    QStringList drives;
+    for (const QByteArray &root : std::as_const(driveEnumerator.unansweredRootPaths))
+        drives.append(FileTree::textFromPath(root));
+    unansweredNote->setVisible(!drives.isEmpty());
+    unansweredNote->setText(
+        tr("Not listed, as their devices do not answer: %1. Remove such a drive and connect it "
+           "again.")
+            .arg(QLocale().createSeparatedList(drives)));
 }
 
 bool wndRefreshDrive::allChecked() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class QLabel;
 class QListWidgetItem;
 
 namespace Ui {
@@ -56,7 +57,11 @@ private:
     void describeForScreenReaders();
     bool allChecked() const;
     void collectSelectedDrives();
+    // Names the drives left out because their devices did not answer.
+    void tellUnansweredDrives();
 
     std::unique_ptr<Ui::wndRefreshDrive> ui;
     DriveEnumerator driveEnumerator; // its drives are in the order of the list's rows
+    QLabel *unansweredNote = nullptr;
+    QLabel *noDriveNote = nullptr;
 };

@@ -22,8 +22,9 @@ struct DriveVolume
     QByteArray rootPath;
     // The device reports removable media: a hint of what it is, never of how it is connected.
     bool removable = false;
-    // Usb until a system tells: there, as before, a removable volume that answers INQUIRY is
-    // taken for a USB memory stick, and the others, which answer nothing, for no drive.
+    // Usb where the system cannot tell: there, as before, a removable volume that answers
+    // INQUIRY is taken for a USB memory stick, and the others, which answer nothing, for no
+    // drive.
     Connection connection = Connection::Usb;
     // The device's answer to a standard SCSI INQUIRY (at least 36 bytes) exactly as it gave
     // it, or its vendor, product and revision laid out at their INQUIRY offsets; empty when the
@@ -33,6 +34,9 @@ struct DriveVolume
     // a memory card); empty when there is none or it cannot be read, and for other volumes,
     // whose label nobody asks for.
     QString label;
+    // False when the device did not answer its identification within a few seconds: it is
+    // given without one, and the question is not asked again while it still hangs.
+    bool answered = true;
 };
 
 // Every volume reachable now, each once (a volume reachable at several places is given at the

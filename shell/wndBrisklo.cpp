@@ -211,6 +211,9 @@ void wndBrisklo::shutdown()
 {
     // A comparison that was cleaning when "&Shutdown" came starts no further cleanup.
     autoCleanup->stopStartingCleanups();
+    // The installer waits for the program to end: a cleanup under way stops at once.
+    for (wndProgress *progress : findChildren<wndProgress *>())
+        progress->abortWithoutAsking();
     trayIcon->hide();
     QApplication::setQuitOnLastWindowClosed(true);
     QCoreApplication::quit();
@@ -220,6 +223,14 @@ void wndBrisklo::shutdown()
 void wndBrisklo::showUI()
 {
     setVisible(true);
+}
+
+void wndBrisklo::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    setVisible(true);
+    raise();
+    activateWindow();
 }
 
 void wndBrisklo::closeToTray()

@@ -34,6 +34,8 @@ public:
 public slots:
     // "&Shutdown": ends the program; the installer asks for it too.
     void shutdown();
+    // Shows the window in front of the others, restored, as a second start asks.
+    void bringToFront();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

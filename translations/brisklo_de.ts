@@ -1152,6 +1152,10 @@ p, li { white-space: pre-wrap; }
         <translation>Alle Laufwerke ankreuzen oder keines</translation>
     </message>
     <message>
+        <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <translation>Nicht aufgeführt, weil ihre Geräte nicht antworten: %1. Ein solches Laufwerk abziehen und wieder anschließen.</translation>
+    </message>
+    <message>
         <source>Look for the connected drives again</source>
         <translation>Erneut nach angeschlossenen Laufwerken suchen</translation>
     </message>
@@ -1172,6 +1176,10 @@ p, li { white-space: pre-wrap; }
         <source>Clean up the checked drives, then eject them so that they can be pulled out</source>
         <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
         <translation>Die markierten Laufwerke bereinigen, dann auswerfen, damit sie abgezogen werden können</translation>
+    </message>
+    <message>
+        <source>No USB drive is connected</source>
+        <translation>Kein USB-Laufwerk angeschlossen</translation>
     </message>
 </context>
 <context>

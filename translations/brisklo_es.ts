@@ -1152,6 +1152,10 @@ p, li { white-space: pre-wrap; }
         <translation>Marcar o desmarcar todas las unidades</translation>
     </message>
     <message>
+        <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <translation>No se muestran porque sus dispositivos no responden: %1. Desconecte esa unidad y vuelva a conectarla.</translation>
+    </message>
+    <message>
         <source>Look for the connected drives again</source>
         <translation>Volver a buscar las unidades conectadas</translation>
     </message>
@@ -1172,6 +1176,10 @@ p, li { white-space: pre-wrap; }
         <source>Clean up the checked drives, then eject them so that they can be pulled out</source>
         <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
         <translation>Limpiar las unidades marcadas y después expulsarlas para poder retirarlas</translation>
+    </message>
+    <message>
+        <source>No USB drive is connected</source>
+        <translation>No hay ninguna unidad USB conectada</translation>
     </message>
 </context>
 <context>

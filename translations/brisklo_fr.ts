@@ -1152,6 +1152,10 @@ p, li { white-space: pre-wrap; }
         <translation>Cocher ou décocher tous les lecteurs</translation>
     </message>
     <message>
+        <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <translation>Non listés, car leurs périphériques ne répondent pas : %1. Débranchez un tel lecteur et rebranchez-le.</translation>
+    </message>
+    <message>
         <source>Look for the connected drives again</source>
         <translation>Rechercher à nouveau les lecteurs connectés</translation>
     </message>
@@ -1172,6 +1176,10 @@ p, li { white-space: pre-wrap; }
         <source>Clean up the checked drives, then eject them so that they can be pulled out</source>
         <extracomment>Read by screen readers for the button &quot;Clean up and eject&quot;</extracomment>
         <translation>Nettoyer les lecteurs cochés, puis les éjecter pour pouvoir les retirer</translation>
+    </message>
+    <message>
+        <source>No USB drive is connected</source>
+        <translation>Aucun lecteur USB n’est connecté</translation>
     </message>
 </context>
 <context>

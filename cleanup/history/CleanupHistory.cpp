@@ -2,6 +2,7 @@
 
 #include "cleanup/engine/RemovedEntries.h"
 #include "cleanup/engine/SaturatingSum.h"
+#include "cleanup/text/PrintedPath.h"
 #include "cleanup/text/SafeText.h"
 #include "platform/StateFolder.h"
 
@@ -21,7 +22,19 @@
 namespace {
 
 const QLatin1String formatName("brisklo-history");
-constexpr int formatVersion = 1;
+// Version 2 writes paths as the program shows them (PrintedPath): on Windows with single
+// separators, where version 1 escaped each "\" as on Linux.
+constexpr int formatVersion = 2;
+
+using PathReader = std::optional<QByteArray> (*)(const QString &);
+
+// A record that names no version of ours is read as the first was written.
+PathReader pathReaderOf(const QJsonObject &record)
+{
+    if (record.value(QLatin1String("version")).toInt() == formatVersion)
+        return &PrintedPath::from;
+    return &SafeText::unescaped;
+}
 
 // Every history file of the process: appends, trims, reads and clears never interleave, even
 // when two cleanups end at once.
@@ -77,19 +90,19 @@ QJsonArray problemsJson(const QList<CleanupProblem> &problems, qsizetype limit)
     QJsonArray array;
     for (qsizetype i = 0; i < problems.size() && i < limit; ++i) {
         const CleanupProblem &problem = problems.at(i);
-        array.append(QJsonObject{{QLatin1String("path"), SafeText::escaped(problem.path)},
+        array.append(QJsonObject{{QLatin1String("path"), PrintedPath::of(problem.path)},
                                  {QLatin1String("reason"), problem.reason},
                                  {QLatin1String("reading"), problem.reading}});
     }
     return array;
 }
 
-QList<CleanupProblem> problemsFromJson(const QJsonArray &array)
+QList<CleanupProblem> problemsFromJson(const QJsonArray &array, PathReader pathFrom)
 {
     QList<CleanupProblem> problems;
     for (const QJsonValue value : array) {
         const QJsonObject object = value.toObject();
-        const auto path = SafeText::unescaped(object.value(QLatin1String("path")).toString());
+        const auto path = pathFrom(object.value(QLatin1String("path")).toString());
         if (path && !path->isEmpty())
             problems.append({*path, object.value(QLatin1String("reason")).toString(),
                              object.value(QLatin1String("reading")).toBool()});
@@ -105,7 +118,7 @@ QJsonObject removedJson(const RemovedEntries *entries, qsizetype limit)
         const qsizetype kept = std::min(entries->count(), limit);
         for (qsizetype i = 0; i < kept; ++i) {
             const bool folder = entries->kind(i) == RemovedKind::Folder;
-            list.append(QJsonArray{SafeText::escaped(entries->path(i)), entries->size(i),
+            list.append(QJsonArray{PrintedPath::of(entries->path(i)), entries->size(i),
                                    folder ? QLatin1String("folder") : QLatin1String("file")});
         }
         // A count read from a damaged file may be anything: it stays at the largest there is.
@@ -114,12 +127,13 @@ QJsonObject removedJson(const RemovedEntries *entries, qsizetype limit)
     return {{QLatin1String("removed"), list}, {QLatin1String("removedLeftOut"), leftOut}};
 }
 
-std::shared_ptr<RemovedEntries> removedFromJson(const QJsonObject &object, char separator)
+std::shared_ptr<RemovedEntries> removedFromJson(const QJsonObject &object, char separator,
+                                                PathReader pathFrom)
 {
     auto entries = std::make_shared<RemovedEntries>(separator);
     for (const QJsonValue value : object.value(QLatin1String("removed")).toArray()) {
         const QJsonArray entry = value.toArray();
-        const auto path = SafeText::unescaped(entry.at(0).toString());
+        const auto path = pathFrom(entry.at(0).toString());
         if (!path || path->isEmpty())
             continue;
         const bool folder = entry.at(2).toString() == QLatin1String("folder");
@@ -134,7 +148,7 @@ std::shared_ptr<RemovedEntries> removedFromJson(const QJsonObject &object, char 
 QJsonObject targetJson(const CleanupTarget &target, qsizetype limit)
 {
     QJsonObject object = removedJson(target.removedEntries.get(), limit);
-    object.insert(QLatin1String("path"), SafeText::escaped(target.nativePath));
+    object.insert(QLatin1String("path"), PrintedPath::of(target.nativePath));
     object.insert(QLatin1String("device"), target.deviceInfo);
     object.insert(QLatin1String("label"), target.volumeLabel);
     object.insert(QLatin1String("drive"), target.isDrive);
@@ -152,9 +166,9 @@ QJsonObject targetJson(const CleanupTarget &target, qsizetype limit)
     return object;
 }
 
-std::optional<CleanupTarget> targetFromJson(const QJsonObject &object)
+std::optional<CleanupTarget> targetFromJson(const QJsonObject &object, PathReader pathFrom)
 {
-    const auto path = SafeText::unescaped(object.value(QLatin1String("path")).toString());
+    const auto path = pathFrom(object.value(QLatin1String("path")).toString());
     if (!path || path->isEmpty())
         return std::nullopt;
     CleanupTarget target =
@@ -169,9 +183,10 @@ std::optional<CleanupTarget> targetFromJson(const QJsonObject &object)
     target.spaceFreed = object.value(QLatin1String("spaceFreed")).toInteger();
     target.filesRemoved = object.value(QLatin1String("files")).toInteger();
     target.foldersRemoved = object.value(QLatin1String("folders")).toInteger();
-    target.failures = problemsFromJson(object.value(QLatin1String("notRemoved")).toArray());
-    target.notes = problemsFromJson(object.value(QLatin1String("notes")).toArray());
-    target.removedEntries = removedFromJson(object, target.walkPrefix().back());
+    target.failures =
+        problemsFromJson(object.value(QLatin1String("notRemoved")).toArray(), pathFrom);
+    target.notes = problemsFromJson(object.value(QLatin1String("notes")).toArray(), pathFrom);
+    target.removedEntries = removedFromJson(object, target.walkPrefix().back(), pathFrom);
     return target;
 }
 
@@ -267,8 +282,9 @@ std::optional<CleanupRecord> CleanupHistory::parseLine(const QByteArray &line)
     record.completed = object->value(QLatin1String("completed")).toBool(true);
     record.trigger = valueOf(triggerWords, object->value(QLatin1String("trigger")).toString())
                          .value_or(CleanupRecord::Trigger::Unrecorded);
+    const PathReader pathFrom = pathReaderOf(*object);
     for (const QJsonValue value : object->value(QLatin1String("targets")).toArray()) {
-        if (std::optional<CleanupTarget> target = targetFromJson(value.toObject()))
+        if (std::optional<CleanupTarget> target = targetFromJson(value.toObject(), pathFrom))
             record.targets.append(*target);
     }
     return record;

@@ -2,27 +2,27 @@
 
 #include "cleanup/engine/RemovedEntries.h"
 #include "cleanup/text/FormatSize.h"
-#include "cleanup/text/SafeText.h"
+#include "cleanup/text/PrintedPath.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-// Paths relative to the target, escaped as brisklo-clean prints them; a removed folder ends
-// with the separator.
+// Paths relative to the target, as brisklo-clean prints them; a removed folder ends with the
+// separator.
 QString problemPathText(const CleanupTarget &target, const QByteArray &path)
 {
     const QByteArray prefix = target.walkPrefix();
     // The target folder itself (a listing of it that failed) is named in full.
     if (!path.startsWith(prefix) || path.size() == prefix.size())
-        return SafeText::escaped(path);
-    return SafeText::escaped(path.mid(prefix.size()));
+        return PrintedPath::of(path);
+    return PrintedPath::of(path.mid(prefix.size()));
 }
 
 QString removedPathText(const QByteArray &relativePath, bool isFolder, char separator)
 {
-    QString text = SafeText::escaped(relativePath);
+    QString text = PrintedPath::of(relativePath);
     if (isFolder)
         text += QChar::fromLatin1(separator);
     return text;

@@ -2,6 +2,7 @@
 
 #include "cleanup/report/CleanupDetailsModel.h"
 #include "cleanup/report/TargetText.h"
+#include "cleanup/text/PrintedPath.h"
 #include "cleanup/text/SafeText.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
         //: A line of a saved details file, before a tab and the folder of the drive or the
         //: folder that was cleaned
         out << QCoreApplication::translate("DetailsFile", "Target path") << '\t'
-            << SafeText::escaped(target.nativePath) << '\n';
+            << PrintedPath::of(target.nativePath) << '\n';
         //: A line of a saved details file, before a tab and the drive's maker and model (or
         //: "Folder")
         out << QCoreApplication::translate("DetailsFile", "Device info") << '\t'

@@ -4,23 +4,6 @@
 
 namespace {
 
-// Characters that would change what a terminal shows without showing themselves: controls,
-// and the invisible or reordering ones (format characters such as U+200B, U+FEFF and the bidi
-// controls, and the line and paragraph separators).
-bool mustBeEscaped(char32_t codePoint)
-{
-    if (codePoint < 0x20 || (codePoint >= 0x7f && codePoint <= 0x9f))
-        return true;
-    switch (QChar::category(codePoint)) {
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void appendHex(QString &text, const QByteArray &bytes, qsizetype at, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -40,6 +23,20 @@ int hexValue(char digit)
 } // namespace
 
 namespace SafeText {
+
+bool mustBeEscaped(char32_t codePoint)
+{
+    if (codePoint < 0x20 || (codePoint >= 0x7f && codePoint <= 0x9f))
+        return true;
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString escaped(const QByteArray &bytes)
 {

@@ -106,3 +106,13 @@ void wndProgress::reject()
         QDialog::reject();
     }
 }
+
+void wndProgress::abortWithoutAsking()
+{
+    if (abortQuestion)
+        abortQuestion->reject();
+    if (job.isRunning()) {
+        job.requestStop();
+        QDialog::reject();
+    }
+}

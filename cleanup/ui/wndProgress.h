@@ -40,6 +40,8 @@ public slots:
     // cleanup ends while the question is open, the question goes away and the cleanup counts
     // as complete.
     void reject() override;
+    // The program's shutdown: a running cleanup stops as after an abort, without asking.
+    void abortWithoutAsking();
 
 protected:
     // Fits the status text to the label again whenever the layout gives it a new width.

@@ -1,28 +1,15 @@
 // One copy per log-on through a lock file "<name>.lock" in the user's runtime folder. The lock
 // of a copy that was killed is stale (its process is gone) and does not block the next start.
 #include "platform/SingleInstance.h"
+#include "platform/linux/RuntimeFolder.h"
 
-#include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
-
-namespace {
-
-QString lockPath(const QString &name)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(name + QStringLiteral(".lock"));
-}
-
-} // namespace
 
 class SingleInstance::Claim
 {
 public:
     explicit Claim(const QString &name)
-        : lock(lockPath(name))
+        : lock(runtimeFilePath(name + QStringLiteral(".lock")))
     {
         // A running copy holds its lock for days; only a vanished owner makes the lock stale.
         lock.setStaleLockTime(0);

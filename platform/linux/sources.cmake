@@ -8,6 +8,7 @@ set(PLATFORM_SOURCES
     linux/NotificationAreaLinux.cpp
     linux/ProcessesUsing.h linux/ProcessesUsing.cpp
     linux/RemovableDrivesLinux.cpp
+    linux/RuntimeFolder.h linux/RuntimeFolder.cpp
     linux/ShutdownRequestLinux.cpp
     linux/SingleInstanceLinux.cpp
     linux/StateFolderLinux.cpp

@@ -33,6 +33,8 @@ bool SingleInstance::acquire()
 {
     claim->mutex = CreateMutexW(nullptr, TRUE, claim->name.c_str());
     // Only a mutex that exists already means another copy: one that cannot be created at all
-    // must not keep the only copy from starting.
-    return GetLastError() != ERROR_ALREADY_EXISTS;
+    // must not keep the only copy from starting. A copy running elevated holds one that this
+    // copy may not open.
+    const DWORD error = GetLastError();
+    return error != ERROR_ALREADY_EXISTS && error != ERROR_ACCESS_DENIED;
 }

@@ -1,5 +1,7 @@
 // Start at log-on through the value "<name>" in the current user's Run key: the quoted path of
-// this executable and "/s".
+// this executable and "/s". The start-up lists of Task Manager and Settings keep the user's
+// refusal of a Run value apart, in Explorer's StartupApproved key: Windows then does not start
+// it, so the entry does not count as set, and setting it clears the refusal.
 #include "platform/StartupEntry.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 namespace {
 
 const wchar_t runKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+const wchar_t approvalKey[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
 
 // The full path of the running executable, however long.
 std::wstring executablePath()
@@ -70,12 +74,25 @@ bool startsExecutable(const std::wstring &commandLine, const std::wstring &execu
     return end == commandLine.size() || commandLine[end] == L' ';
 }
 
+// Whether the user turned the value off in a start-up list: its approval's first byte is odd
+// (2 and 6 mean on, 3 and 7 off, the rest of the value is when the user chose).
+bool refusedAtStartup(const std::wstring &name)
+{
+    BYTE approval[12] = {};
+    DWORD size = sizeof approval;
+    const LONG status = RegGetValueW(HKEY_CURRENT_USER, approvalKey, name.c_str(),
+                                     RRF_RT_REG_BINARY, nullptr, approval, &size);
+    return (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) && size > 0 &&
+           (approval[0] & 1) != 0;
+}
+
 } // namespace
 
 bool IsStartupEntrySet(const QString &name)
 {
     const std::optional<std::wstring> commandLine = runValue(name.toStdWString());
-    return commandLine && startsExecutable(*commandLine, executablePath());
+    return commandLine && startsExecutable(*commandLine, executablePath()) &&
+           !refusedAtStartup(name.toStdWString());
 }
 
 void SetStartupEntry(const QString &name)
@@ -86,6 +103,8 @@ void SetStartupEntry(const QString &name)
     const std::wstring commandLine = L'"' + executable + L"\" /s";
     RegSetKeyValueW(HKEY_CURRENT_USER, runKey, name.toStdWString().c_str(), REG_SZ,
                     commandLine.c_str(), DWORD((commandLine.size() + 1) * sizeof(wchar_t)));
+    // The user asks for it here: a refusal made in a start-up list goes.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, approvalKey, name.toStdWString().c_str());
 }
 
 void RemoveStartupEntry(const QString &name)

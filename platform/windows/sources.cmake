@@ -1,6 +1,8 @@
 set(PLATFORM_SOURCES
     windows/DeviceChangeMessage.h
     windows/DeviceChangeMessage.cpp
+    windows/DeviceIdentifier.h
+    windows/DeviceIdentifier.cpp
     windows/DeviceMonitorWindows.cpp
     windows/EjectWindows.cpp
     windows/ConsoleControl.h

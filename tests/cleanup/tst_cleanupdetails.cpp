@@ -69,9 +69,14 @@ private slots:
         QCOMPARE(entries.kind(2), RemovedKind::Folder);
         QCOMPARE(entries.kind(3), RemovedKind::Folder);
 
+        // Written as the system writes paths: on Windows with single separators.
         const CleanupDetailsModel model(targets.first(), dryRun);
         QCOMPARE(model.rowCount(), 5);
-        QCOMPARE(cell(model, 3, CleanupDetailsModel::PathColumn), ".Trashes" + sep);
+        for (int i = 0; i < 5; ++i) {
+            const QString folderEnd = entries.kind(i) == RemovedKind::Folder ? sep : QString();
+            QCOMPARE(cell(model, i, CleanupDetailsModel::PathColumn),
+                     QDir::toNativeSeparators(expected.at(i)) + folderEnd);
+        }
         QCOMPARE(cell(model, 3, CleanupDetailsModel::SizeColumn), QString("8 bytes"));
         QCOMPARE(cell(model, 3, CleanupDetailsModel::ResultColumn),
                  dryRun ? QString("Would be removed") : QString("Removed"));
@@ -104,10 +109,16 @@ private slots:
         QCOMPARE(cell(model, 2, CleanupDetailsModel::PathColumn), QString("/media/stick"));
         QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::PathColumn),
                  QString("d/._999999"));
-        QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::SizeColumn),
-                 QString("1,000.00 kB"));
-        QCOMPARE(cell(model, 3 + count, CleanupDetailsModel::PathColumn),
-                 QString("bad\\xff\\n")); // one line, unambiguous
+        // One line, unambiguous, in the form of the system's paths and sizes.
+#ifdef Q_OS_WIN
+        const QString largest("976.56 KB");
+        const QString badName("bad<xff><U+000A>");
+#else
+        const QString largest("1,000.00 kB");
+        const QString badName("bad\\xff\\n");
+#endif
+        QCOMPARE(cell(model, 3 + count - 1, CleanupDetailsModel::SizeColumn), largest);
+        QCOMPARE(cell(model, 3 + count, CleanupDetailsModel::PathColumn), badName);
         QCOMPARE(cell(model, 3 + count + 1, CleanupDetailsModel::PathColumn),
                  QString("… and 42 more removed entries, not kept"));
         QCOMPARE(model.data(model.index(3 + count + 2, 0)), QVariant());

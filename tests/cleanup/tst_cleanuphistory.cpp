@@ -361,6 +361,56 @@ private slots:
         QVERIFY(history.read().isEmpty());
     }
 
+#ifdef Q_OS_WIN
+    // Windows names hold no "\": a path is written with single separators, as Windows writes
+    // it, and a record written with each separator doubled reads back the same.
+    void windowsPathsAreWrittenOnce()
+    {
+        CleanupRecord written = record(1);
+        CleanupTarget &target = written.targets[0];
+        target = CleanupTarget::recorded("T:\\", "Generic 8.07", true);
+        target.failures = {{"T:\\Caf\xc3\xa9\\locked\\.DS_Store", "Access denied", false}};
+        auto entries = std::make_shared<RemovedEntries>('\\');
+        entries->append(QByteArray(".fseventsd\\0001"), RemovedKind::File, 3);
+        entries->append(QByteArray("Caf\xc3\xa9\\._photo.jpg"), RemovedKind::File, 4);
+        target.removedEntries = entries;
+        const CleanupHistory history(historyPath());
+        QVERIFY(history.append(written));
+
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject line = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject saved = line.value("targets").toArray().at(0).toObject();
+        QCOMPARE(saved.value("path").toString(), QString("T:\\"));
+        QCOMPARE(saved.value("notRemoved").toArray().at(0).toObject().value("path").toString(),
+                 QString::fromUtf8("T:\\Café\\locked\\.DS_Store"));
+        const QJsonArray removed = saved.value("removed").toArray();
+        QCOMPARE(removed.at(0).toArray().at(0).toString(), QString(".fseventsd\\0001"));
+        QCOMPARE(removed.at(1).toArray().at(0).toString(), QString::fromUtf8("Café\\._photo.jpg"));
+        file.close();
+
+        // The same record as the version before wrote it.
+        writeRaw(historyPath(),
+                 R"({"format":"brisklo-history","version":1,"started":"2026-01-01T00:00:02.000Z",)"
+                 R"("finished":"2026-01-01T00:00:03.000Z","completed":true,"targets":[{)"
+                 R"("path":"T:\\\\","device":"Generic 8.07","drive":true,"outcome":"cleaned",)"
+                 R"("notRemoved":[{"path":"T:\\\\Caf\u00e9\\\\locked\\\\.DS_Store",)"
+                 R"("reason":"Access denied","reading":false}],"notes":[],"removed":[)"
+                 R"([".fseventsd\\\\0001",3,"file"],["Caf\u00e9\\\\._photo.jpg",4,"file"]]}]})"
+                 "\n",
+                 QIODevice::Append);
+        const QList<CleanupRecord> read = history.read();
+        QCOMPARE(read.size(), 2);
+        for (const CleanupRecord &back : read) {
+            const CleanupTarget &drive = back.targets.at(0);
+            QCOMPARE(drive.nativePath, target.nativePath);
+            QCOMPARE(drive.failures, target.failures);
+            QCOMPARE(drive.removedEntries->path(0), entries->path(0));
+            QCOMPARE(drive.removedEntries->path(1), entries->path(1));
+        }
+    }
+#endif
+
     void clearEmptiesIt()
     {
         const CleanupHistory history(historyPath());

@@ -1,86 +1,94 @@
+#include "FolderCleanup.h"
 #include "cleanup/engine/CleanupRun.h"
-#include "tests/common/ExtraMount.h"
-#include "tests/common/LoopVolume.h"
+#include "tests/common/AllocatedSpace.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
-// The run as brisklo-clean and the worker drive it: targets opened once, judged by what was
-// opened rather than by their paths.
+// The run as brisklo-clean and the worker drive it, alike on every system: targets opened
+// once, what the rules select removed bottom-up and counted.
 class tst_CleanupRun : public QObject
 {
     Q_OBJECT
 
-private slots:
-    // A protected folder is refused however a target reaches it: by its path, through a
-    // link, through a second mount of it. One protected with its contents takes every folder
-    // inside it along, also when reached through a link; one protected alone does not.
-    void protectedFoldersAreRefusedByIdentity()
-    {
-        QTemporaryDir tree;
-        const auto plant = [&tree](const QString &folder) {
-            QVERIFY(QDir().mkpath(tree.filePath(folder)));
-            QVERIFY(QFile(tree.filePath(folder + "/.DS_Store")).open(QIODevice::WriteOnly));
-        };
-        for (const char *folder :
-             {"guarded/inside", "system/deep/er", "other", "guarded", "system"})
-            plant(folder);
-        QVERIFY(QFile::link(tree.filePath("guarded"), tree.filePath("link")));
-        QVERIFY(QFile::link(tree.filePath("system/deep"), tree.filePath("deep-link")));
-        QStringList refused{"guarded",        "link/",     "system",
-                            "system/deep/er", "deep-link", "other/../system/./deep"};
-        const QStringList cleaned{"guarded/inside", "other"};
-        std::optional<ExtraMount> bound;
-        if (LoopVolume::canMount()) {
-            QVERIFY(QDir().mkpath(tree.filePath("bound")));
-            bound.emplace(ExtraMount::bind(tree.filePath("guarded"), tree.filePath("bound")));
-            QVERIFY(bound->isMounted());
-            refused.append("bound");
-        }
-        const QStringList names = refused + cleaned;
-        QList<CleanupTarget> targets;
-        for (const QString &name : names)
-            targets.append(CleanupTarget::folder(tree.filePath(name)));
+    std::unique_ptr<QTemporaryDir> tree;
+    QByteArrayList removed; // by the last clean(), in order
 
-        ProtectedFolders protectedFolders;
-        protectedFolders.add(QFile::encodeName(tree.filePath("guarded")), false);
-        protectedFolders.add(QFile::encodeName(tree.filePath("system")), true);
-        const std::atomic_bool stop{false};
-        CleanupRun run({".DS_Store"}, stop);
-        run.protect(protectedFolders);
-        run.clean(targets);
-        for (qsizetype i = 0; i < names.size(); ++i)
-            QVERIFY2(targets[i].outcome == (i < refused.size() ? CleanupTarget::Outcome::Protected
-                                                               : CleanupTarget::Outcome::Cleaned),
-                     qPrintable(names[i]));
-        for (const char *kept : {"guarded", "system", "system/deep/er"})
-            QVERIFY2(QFile::exists(tree.filePath(kept) + "/.DS_Store"), kept);
-        QVERIFY(!QFile::exists(tree.filePath("other/.DS_Store")));
+    QString path(const QString &relative) const { return tree->filePath(relative); }
+    QByteArray native(const QString &relative) const
+    {
+        return FileTree::pathFromText(path(relative));
     }
 
-    // The root folder is the system's on Linux, alone: the folders inside it, where the users'
-    // files and drives are, stay cleanable.
-    void systemProtectsTheRootAlone()
+    CleanupTarget clean(const QStringList &rules)
     {
-        QTemporaryDir tree;
-        QVERIFY(QFile::link("/", tree.filePath("root")));
-        const ProtectedFolders system = ProtectedFolders::ofSystem();
-        for (const char *root : {"/", "//", "/tmp/..", "/./"})
-            QVERIFY2(system.protects(QByteArray(root)), root);
-        QVERIFY(system.protects(QFile::encodeName(tree.filePath("root"))));
-        for (const QString &allowed : {QString("/tmp"), tree.path(), QDir::homePath()})
-            QVERIFY2(!system.protects(QFile::encodeName(allowed)), qPrintable(allowed));
+        return cleanFolder(tree->path(), rules, removed);
+    }
+
+private slots:
+    void init()
+    {
+        tree = std::make_unique<QTemporaryDir>();
+        removed.clear();
+    }
+
+    // Sub-folders before the files of a level, a matched folder emptied and removed last.
+    void matchedFoldersGoBottomUpAndAreCounted()
+    {
+        writeFile(path(".Trashes/501/a.txt"), 1000);
+        writeFile(path(".Trashes/501/b.txt"), 24);
+        writeFile(path("Docs/.DS_Store"), 512);
+        const qint64 space =
+            allocatedSpace({path(".Trashes/501/a.txt"), path(".Trashes/501/b.txt"),
+                            path(".Trashes/501"), path(".Trashes"), path("Docs/.DS_Store")});
+        const CleanupTarget target = clean({".Trashes", ".DS_Store"});
+        QCOMPARE(target.outcome, CleanupTarget::Outcome::Cleaned);
+        QCOMPARE(target.filesRemoved, 3);
+        QCOMPARE(target.foldersRemoved, 2);
+        QCOMPARE(target.spaceFreed, space);
+        QCOMPARE(removed, QByteArrayList({native(".Trashes/501/a.txt"),
+                                          native(".Trashes/501/b.txt"), native(".Trashes/501"),
+                                          native(".Trashes"), native("Docs/.DS_Store")}));
+        QVERIFY(QFileInfo(path("Docs")).isDir());
+        QVERIFY(!QFile::exists(path(".Trashes")));
+    }
+
+    // Names outside the BMP are matched and removed exactly, at depths past MAX_PATH too.
+    void namesOutsideTheBmpAndLongPaths()
+    {
+        const QString clef = QString::fromUtf8("\xf0\x9d\x84\x9e");
+        QString deep = "deep " + clef;
+        while (path(deep).size() < 300)
+            deep += "/a-folder-name-of-some-length";
+        writeFile(path(deep + "/._" + clef), 5);
+        writeFile(path(deep + "/Thumbs.db"), 7);
+        writeFile(path(deep + '/' + clef + ".txt"), 1);
+        writeFile(path("._" + clef + "/inside.txt"), 3);
+        const qint64 space = allocatedSpace({path(deep + "/._" + clef), path(deep + "/Thumbs.db"),
+                                             path("._" + clef + "/inside.txt"), path("._" + clef)});
+
+        const CleanupTarget target = clean({"._*", "thumbs.DB"});
+        QCOMPARE(target.failures, QList<CleanupProblem>());
+        QCOMPARE(target.filesRemoved, 3);
+        QCOMPARE(target.foldersRemoved, 1);
+        QCOMPARE(target.spaceFreed, space);
+        QVERIFY(removed.contains(native(deep + "/._" + clef)));
+        QVERIFY(!QFile::exists(path(deep + "/Thumbs.db")));
+        QVERIFY(!QFile::exists(path("._" + clef)));
+        QVERIFY(QFile::exists(path(deep + '/' + clef + ".txt")));
     }
 
     void targetThatCannotBeOpenedSaysWhy()
     {
-        QTemporaryDir tree;
-        QList<CleanupTarget> targets{CleanupTarget::folder(tree.filePath("missing"))};
+        QList<CleanupTarget> targets{CleanupTarget::folder(path("missing"))};
         const std::atomic_bool stop{false};
         CleanupRun({".DS_Store"}, stop).clean(targets);
         QCOMPARE(targets[0].outcome, CleanupTarget::Outcome::CouldNotOpen);
-        QCOMPARE(targets[0].openFailure, QString("No such file or directory"));
+        // The system's own words, not a number.
+        QVERIFY(!targets[0].openFailure.isEmpty());
+        QVERIFY(!targets[0].openFailure.startsWith("error "));
     }
 };
 

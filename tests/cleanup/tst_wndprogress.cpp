@@ -45,6 +45,8 @@ class tst_wndProgress : public QObject
 private slots:
     void initTestCase() { env = std::make_unique<TestEnvironment>(); }
     void init() { work = std::make_unique<QTemporaryDir>(); }
+    // The abort question of a quick cleanup may come and go unseen.
+    void cleanup() { forgetWaitingAnswers(); }
 
     // Shown while the job runs and a little after its end, so a quick cleanup is seen; the bar
     // only grows and is full at the end; the status names the folder as typed.
@@ -158,6 +160,32 @@ private slots:
         QCOMPARE(dialog.StartCleanup(), int(wndProgress::Completed));
         QVERIFY(!question);
         QCOMPARE(job.targets()[0].filesRemoved, 1);
+    }
+
+    // The program's shutdown while the abort question is open: the question goes away
+    // unanswered, and the job stops before its next entry, as after Abort.
+    void abortWithoutAskingStopsTheJob()
+    {
+        writeFile(path("f/sub/.DS_Store"), 3);
+        CleanupJob job({CleanupTarget::folder(path("f"))});
+        FanotifyGate gate(path("f/sub"));
+        if (!gate.isSet())
+            QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
+        wndProgress dialog(job);
+        QTimer::singleShot(0, &dialog, [&] {
+            QVERIFY(gate.holdOpening(::getpid()));
+            dialog.reject();
+        });
+        QPointer<QMessageBox> question;
+        whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+            question = box;
+            dialog.abortWithoutAsking();
+            gate.release();
+        });
+        QCOMPARE(dialog.StartCleanup(), int(wndProgress::Aborted));
+        QVERIFY(!question);
+        job.stop();
+        QVERIFY(QFileInfo::exists(path("f/sub/.DS_Store")));
     }
 
     void rejectWithoutRunningJobDoesNothing()

@@ -1,4 +1,5 @@
 #include "BriskloVersion.h"
+#include "CommandCases.h"
 #include "cleanup/text/FormatSize.h"
 #include "config/AppSettings.h"
 #include "tests/common/AllocatedSpace.h"
@@ -155,10 +156,20 @@ private slots:
     {
         env->clearSettings();
         tree = std::make_unique<QTemporaryDir>();
-        writeFile(path(".Trashes/501/a.txt"), 1000);
-        writeFile(path(".Trashes/501/b.txt"), 24);
-        writeFile(path("Docs/.DS_Store"), 512);
-        writeFile(path("Docs/notes.txt"), 7);
+        CommandCases::writeTree(folder());
+    }
+
+    void optionsAndExitStatuses_data()
+    {
+        CommandCases::addColumns();
+        CommandCases::addRows();
+    }
+
+    void optionsAndExitStatuses()
+    {
+        QFETCH(QStringList, arguments);
+        CommandCases::verify(
+            brisklo(arguments.replaceInStrings(CommandCases::folderArgument, folder())), folder());
     }
 
     void cleansWithTheStoredRulesAndPrintsTheFigures()
@@ -185,16 +196,6 @@ private slots:
         QCOMPARE(brisklo({folder()}).exitCode, 0);
         QVERIFY(QFile::exists(path("Docs/.DS_Store")));
         QVERIFY(!QFile::exists(path("Docs/notes.txt")));
-    }
-
-    void rulesOnTheCommandLineReplaceTheStoredOnes()
-    {
-        const CommandRun run = brisklo({"-r", "notes.TXT", "--rule", "b.*", folder()});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.contains("Total files removed: 2\n"));
-        QVERIFY(!QFile::exists(path("Docs/notes.txt")));
-        QVERIFY(!QFile::exists(path(".Trashes/501/b.txt")));
-        QVERIFY(QFile::exists(path("Docs/.DS_Store")));
     }
 
     // A rule set adds its rules to those given or stored; every name of every set is in the
@@ -658,7 +659,9 @@ private slots:
         QCOMPARE(QDir(huge).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.txt"}));
     }
 
-    void rulesThatCanNeverMatch_data()
+    // Given, such a rule is a usage error (see the cases of every system); stored, it is told
+    // and the others apply.
+    void storedRulesThatCanNeverMatch_data()
     {
         QTest::addColumn<QString>("rule");
         QTest::newRow("empty") << "";
@@ -669,48 +672,18 @@ private slots:
         QTest::newRow("set of the slash alone") << "[/]*";
     }
 
-    void rulesThatCanNeverMatch()
+    void storedRulesThatCanNeverMatch()
     {
         QFETCH(QString, rule);
-        const CommandRun given = brisklo({"--rule", ".DS_Store", "--rule", rule, folder()});
-        QCOMPARE(given.exitCode, 2);
-        QVERIFY(
-            given.err.startsWith("brisklo-clean: rule '" + rule + "' can never match a name: "));
-        QVERIFY(QFile::exists(path("Docs/.DS_Store")));
-
         {
             AppSettings settings;
             WriteCleanupRules(settings, {".DS_Store", rule});
         }
         const CommandRun stored = brisklo({folder()});
         QCOMPARE(stored.exitCode, 0);
-        QCOMPARE(stored.err, given.err);
+        QVERIFY(
+            stored.err.startsWith("brisklo-clean: rule '" + rule + "' can never match a name: "));
         QVERIFY(!QFile::exists(path("Docs/.DS_Store")));
-    }
-
-    void usageErrorsAndHelp_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::newRow("no path") << QStringList() << 2;
-        QTest::newRow("unknown option") << QStringList({"--bogus", "x"}) << 2;
-        QTest::newRow("rule without pattern") << QStringList({"x", "--rule"}) << 2;
-        QTest::newRow("null with json") << QStringList({"-0", "--json", "x"}) << 2;
-        QTest::newRow("unknown rule set") << QStringList({"--rules-for", "beos", "x"}) << 2;
-        QTest::newRow("rule set named in capitals")
-            << QStringList({"--rules-for", "MACOS", "x"}) << 2;
-        QTest::newRow("help") << QStringList({"--help"}) << 0;
-    }
-
-    void usageErrorsAndHelp()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        const CommandRun run = brisklo(arguments);
-        QCOMPARE(run.exitCode, exitCode);
-        const QString usage = exitCode == 0 ? run.out : run.err;
-        QVERIFY(usage.contains("Usage: brisklo-clean [-n|--dry-run] [-r|--rule PATTERN]..."));
-        QVERIFY(QFile::exists(path(".Trashes")));
     }
 
     // Stored rules narrowed to ".DS_Store" that cannot be read must not turn into the defaults:
@@ -1226,14 +1199,6 @@ private slots:
         QVERIFY(cleaner.waitForFinished(60000));
         QCOMPARE(cleaner.exitStatus(), QProcess::CrashExit);
         QCOMPARE(medium.requests(), QStringList({"readdir slow", "lookup ._00000"}));
-    }
-
-    void versionIsPrintedAndNothingIsCleaned()
-    {
-        const CommandRun run = brisklo({"--version", folder()});
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, QString("brisklo-clean %1\n").arg(BriskloVersion));
-        QVERIFY(QFile::exists(path(".Trashes")));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "BriskloVersion.h"
+#include "CommandCases.h"
 #include "tests/common/AllocatedSpace.h"
 #include "tests/common/CommandRun.h"
 #include "tests/common/TestEnvironment.h"
@@ -14,8 +14,7 @@
 
 namespace {
 
-// The folder's place in the argument list of a case; it is given as Windows users write it.
-const QString folderArgument = QStringLiteral("FOLDER");
+using CommandCases::folderArgument;
 
 // A path as brisklo-clean prints it on Windows: as Windows writes it.
 QString printed(const QString &path)
@@ -66,54 +65,16 @@ private slots:
     void init()
     {
         tree = std::make_unique<QTemporaryDir>();
-        writeFile(path(".Trashes/501/a.txt"), 1000);
-        writeFile(path(".Trashes/501/b.txt"), 24);
-        writeFile(path("Docs/.DS_Store"), 512);
-        writeFile(path("Docs/notes.txt"), 7);
+        CommandCases::writeTree(folder());
     }
 
     void optionsAndExitStatuses_data()
     {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
-        QTest::addColumn<QStringList>("gone");
-
-        const QStringList everything = {".Trashes", "Docs/.DS_Store"};
-        // The space freed is what the volume allocated, which the JSON rows check to the byte.
-        QTest::newRow("default rules")
-            << QStringList{folderArgument} << 0
-            << "Total files removed: 3\nTotal folders removed: 2\nTotal space freed: "
-            << "" << everything;
-        QTest::newRow("rules given")
-            << QStringList{"-r", "notes.TXT", "--rule", "b.*", folderArgument} << 0
-            << "Total files removed: 2\nTotal folders removed: 0\n"
-            << "" << QStringList{"Docs/notes.txt", ".Trashes/501/b.txt"};
-        QTest::newRow("dry run")
-            << QStringList{"--dry-run", folderArgument} << 0
-            << "Files that would be removed: 3\nFolders that would be removed: 2\n"
-               "Space that would be freed: "
-            << "" << QStringList();
-        QTest::newRow("list") << QStringList{"--list", folderArgument} << 0
-                              << "\\.Trashes\\501\\a.txt\n"
-                              << "" << everything;
-        QTest::newRow("missing path") << QStringList{folderArgument + "/missing", folderArgument}
-                                      << 1 << "Total files removed: 3\n"
-                                      << "brisklo-clean: cannot clean '" << everything;
-        QTest::newRow("rule that can never match")
-            << QStringList{"--rule", ".DS_Store", "--rule", "[", folderArgument} << 2 << ""
-            << "brisklo-clean: rule '[' can never match a name: " << QStringList();
-        QTest::newRow("usage error") << QStringList{"--bogus", folderArgument} << 2 << ""
-                                     << "Usage: brisklo-clean [-n|--dry-run]" << QStringList();
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
-                              << "" << QStringList();
+        CommandCases::addColumns();
+        CommandCases::addRows();
         QTest::newRow("help as Windows asks")
             << QStringList{"/?", folderArgument} << 0 << "Usage: brisklo-clean [-n|--dry-run]"
             << "" << QStringList();
-        QTest::newRow("version") << QStringList{"--version", folderArgument} << 0
-                                 << QString("brisklo-clean %1\n").arg(BriskloVersion) << ""
-                                 << QStringList();
 
         // The system's folders, however they are written. Should a refusal fail, the dry run
         // with a rule that no name matches changes nothing.
@@ -148,21 +109,7 @@ private slots:
     void optionsAndExitStatuses()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        QFETCH(QStringList, gone);
-        const CommandRun run = brisklo(arguments);
-        QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.out.contains(out), qPrintable(run.out));
-        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
-        for (const char *file :
-             {".Trashes/501/a.txt", ".Trashes/501/b.txt", "Docs/.DS_Store", "Docs/notes.txt"}) {
-            const bool removed = std::any_of(gone.begin(), gone.end(), [&](const QString &g) {
-                return QString(file).startsWith(g);
-            });
-            QVERIFY2(QFile::exists(path(file)) != removed, file);
-        }
+        CommandCases::verify(brisklo(arguments), folder());
     }
 
     // Windows refuses to remove a read-only file: it stays, its matched folder with it, and

@@ -12,6 +12,7 @@ template<class Dialog>
 void whenModalOpens(std::function<void(Dialog *)> answer, int timeoutMs = 10000)
 {
     auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("whenModalOpens"));
     auto waited = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, qApp, [poll, waited, answer, timeoutMs] {
         if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
@@ -24,6 +25,15 @@ void whenModalOpens(std::function<void(Dialog *)> answer, int timeoutMs = 10000)
         }
     });
     poll->start(20);
+}
+
+// Drops every answer still waiting for its dialog. A dialog may close before a poll saw it;
+// called at a test's end, the answer cannot reach a later test's dialog with what it captured.
+inline void forgetWaitingAnswers()
+{
+    const auto polls =
+        qApp->findChildren<QTimer *>(QStringLiteral("whenModalOpens"), Qt::FindDirectChildrenOnly);
+    qDeleteAll(polls);
 }
 
 // Chooses the folder in the next folder dialog that opens.

@@ -77,6 +77,26 @@ private slots:
             QVERIFY2(!line.startsWith("Upgrade:"), line.constData());
     }
 
+    // Behind a company proxy the check goes through the proxy the system names (on Linux the
+    // environment's http_proxy).
+    void requestGoesThroughTheSystemProxy()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names the proxy in the user's settings, not in http_proxy");
+#endif
+        server->answerWith(Ok("1.0"));
+        AppSettings().setSiteHost("updates.invalid");
+        qputenv("http_proxy", "http://" + server->authority().toLatin1());
+        MessageBoxCatcher catcher;
+        wndAbout dialog;
+        clickCheck(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
+        qunsetenv("http_proxy");
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(server->requests.first().first(),
+                 QByteArray("GET http://updates.invalid/brisklo/ver.ver HTTP/1.1"));
+    }
+
     // The version file: a version is numbers joined by dots, white space around it allowed,
     // compared as numbers; anything else is not understood. Failures in plain words, with the
     // network's own text as the detail.

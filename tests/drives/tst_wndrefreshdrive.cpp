@@ -114,6 +114,10 @@ private slots:
         picker.dialog.show();
         QVERIFY(picker.dialog.width() >= 400 && picker.dialog.height() >= 285);
         QCOMPARE(picker.list->count(), 0);
+        const auto *noDrive = picker.dialog.findChild<QLabel *>("noDriveNote");
+        QVERIFY(noDrive->isVisible());
+        QCOMPARE(noDrive->text(), "No USB drive is connected");
+        QVERIFY(picker.list->viewport()->rect().contains(noDrive->geometry()));
         QVERIFY(!picker.ok->isEnabled());
         const QString formText = picker.selectAll->text();
         QVERIFY(formText.contains("qrichtext"));
@@ -128,6 +132,7 @@ private slots:
             QSKIP("mounting loop devices needs root");
         Picker picker;
         QCOMPARE(picker.list->count(), 3);
+        QVERIFY(picker.dialog.findChild<QLabel *>("noDriveNote")->isHidden());
         QCOMPARE(picker.list->item(0)->text(),
                  mountPoint("a stick") +
                      "/ HOLIDAY    [SanDisk 1.00 Cruzer Blade]    memory stick");

@@ -5,8 +5,8 @@
 // holds no "<" (which none can) reads back as the same UTF-16 and is valid text.
 #include "FuzzCheck.h"
 
+#include "cleanup/text/PrintedPath.h"
 #include "cleanup/text/SafeText.h"
-#include "cli/PrintedPath.h"
 #include "platform/windows/WideText.h"
 
 #include <optional>
@@ -64,7 +64,8 @@ void checkPrinted(const QByteArray &name)
     fuzzCheck(unescaped(printed) == name, "the printed form reads back as the name's bytes");
 }
 
-// The UTF-16 that a path's Windows form stands for: its characters, and "<U+XXXX>" a unit.
+// The UTF-16 that a path's Windows form stands for: its characters, and "<U+XXXX>" (four or
+// more digits) a code point.
 std::optional<std::wstring> fromWindowsForm(const QString &text)
 {
     std::wstring units;
@@ -73,14 +74,20 @@ std::optional<std::wstring> fromWindowsForm(const QString &text)
             units += wchar_t(text[i].unicode());
             continue;
         }
-        const QString digits = text.mid(i + 3, 4);
+        const qsizetype end = text.indexOf(u'>', i);
+        const QString digits = text.mid(i + 3, end - i - 3);
         bool isNumber = false;
-        const uint unit = digits.toUInt(&isNumber, 16);
-        if (text.mid(i, 3) != QLatin1String("<U+") || !isNumber || digits != digits.toUpper() ||
-            text.mid(i + 7, 1) != QLatin1String(">"))
+        const uint codePoint = digits.toUInt(&isNumber, 16);
+        if (end < 0 || text.mid(i, 3) != QLatin1String("<U+") || !isNumber || digits.size() < 4 ||
+            digits != digits.toUpper())
             return std::nullopt;
-        units += wchar_t(unit);
-        i += 7;
+        if (codePoint > 0xFFFF) {
+            units += wchar_t(0xD800 + ((codePoint - 0x10000) >> 10));
+            units += wchar_t(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        } else {
+            units += wchar_t(codePoint);
+        }
+        i = end;
     }
     return units;
 }
@@ -91,7 +98,10 @@ void checkWindowsForm(const std::wstring &windowsName, const QByteArray &carried
         return;
     const QString printed = PrintedPath::windowsForm(carried);
     fuzzCheck(fromWindowsForm(printed) == windowsName, "the Windows form reads back as the name");
+    fuzzCheck(PrintedPath::fromWindowsForm(printed) == carried,
+              "the program reads the Windows form back as the name");
     fuzzCheck(printed.isValidUtf16(), "the Windows form is valid text");
+    fuzzCheck(!holdsControl(printed), "no control character is printed");
 }
 
 } // namespace

@@ -13,9 +13,10 @@ class tst_PlatformSingleInstance : public QObject
     const QString name = QStringLiteral("Brisklo_test_%1").arg(QCoreApplication::applicationPid());
 
     // Starts a probe that claims `claimed`; true once it says it holds the name.
-    static bool startHolding(QProcess &probe, const QString &claimed)
+    static bool startHolding(QProcess &probe, const QString &claimed,
+                             const QStringList &options = {})
     {
-        probe.start(QStringLiteral(PROBE_PATH), {claimed});
+        probe.start(QStringLiteral(PROBE_PATH), QStringList{claimed} + options);
         QDeadlineTimer deadline(20000);
         while (!probe.canReadLine() && probe.state() != QProcess::NotRunning &&
                !deadline.hasExpired())
@@ -23,10 +24,10 @@ class tst_PlatformSingleInstance : public QObject
         return probe.canReadLine() && probe.readLine().trimmed() == "held";
     }
 
-    static int runToEnd(const QString &claimed)
+    static int runToEnd(const QString &claimed, const QStringList &options = {})
     {
         QProcess probe;
-        probe.start(QStringLiteral(PROBE_PATH), {claimed});
+        probe.start(QStringLiteral(PROBE_PATH), QStringList{claimed} + options);
         probe.closeWriteChannel();
         if (!probe.waitForFinished(20000))
             return -1;
@@ -45,6 +46,23 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
+    }
+
+    // A second start finds the first copy and asks it to show its window, then ends.
+    void secondCopyAsksTheFirstToShow()
+    {
+        QProcess first;
+        QVERIFY(startHolding(first, name, {"--show"}));
+        QCOMPARE(runToEnd(name, {"--show"}), 1);
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.readAll().trimmed(), QByteArray("shown"));
+        QCOMPARE(first.exitCode(), 0);
+
+        // With no copy left to ask, the next start is the first again.
+        QProcess next;
+        QVERIFY(startHolding(next, name, {"--show"}));
+        next.kill();
+        next.waitForFinished();
     }
 
     void claimEndsWithItsProcess_data()

@@ -1,3 +1,4 @@
+#include "StartupProbes.h"
 #include "tests/common/TestEnvironment.h"
 
 #include <QProcess>
@@ -11,29 +12,9 @@ class tst_StartupEntry : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env;
-    QTemporaryDir places;
+    StartupProbes probes;
 
     QString entryPath() const { return env->configHome() + "/autostart/Brisklo.desktop"; }
-
-    // Copies the probe into `folder` (created below the temporary places) and returns its path.
-    QString installProbe(const QString &folder)
-    {
-        QDir(places.path()).mkpath(folder);
-        const QString path = places.path() + '/' + folder + "/brisklo";
-        QFile::remove(path);
-        if (!QFile::copy(QStringLiteral(PROBE_PATH), path))
-            return {};
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-        return path;
-    }
-
-    static int run(const QString &probe, const QString &command)
-    {
-        QProcess process;
-        process.start(probe, {command});
-        process.waitForFinished();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
 
     // The Exec value as a desktop hands it to the shell: field codes ("%%") resolved; the
     // entry's quoting rules are those of double quotes in the POSIX shell.
@@ -54,38 +35,38 @@ private slots:
 
     void setTwiceRemoveAndRemoveWhenAbsent()
     {
-        const QString probe = installProbe("plain");
-        QCOMPARE(run(probe, "isset"), 1);
-        QCOMPARE(run(probe, "set"), 0);
-        QCOMPARE(run(probe, "isset"), 0);
+        const QString probe = probes.install("plain");
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
         QFile first(entryPath());
         QVERIFY(first.open(QIODevice::ReadOnly));
         const QByteArray once = first.readAll();
-        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
         QFile second(entryPath());
         QVERIFY(second.open(QIODevice::ReadOnly));
         QCOMPARE(second.readAll(), once);
         QCOMPARE(QDir(env->configHome() + "/autostart").entryList(QDir::Files).size(), 1);
 
-        QCOMPARE(run(probe, "remove"), 0);
+        QCOMPARE(StartupProbes::run(probe, "remove"), 0);
         QVERIFY(!QFile::exists(entryPath()));
-        QCOMPARE(run(probe, "remove"), 0);
-        QCOMPARE(run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "remove"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
     }
 
     void anotherCopyOrAHiddenEntryReadsAsNotSet()
     {
-        const QString probe = installProbe("old place");
-        QCOMPARE(run(probe, "set"), 0);
-        const QString moved = installProbe("new place");
-        QCOMPARE(run(moved, "isset"), 1);
-        QCOMPARE(run(probe, "isset"), 0);
+        const QString probe = probes.install("old place");
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        const QString moved = probes.install("new place");
+        QCOMPARE(StartupProbes::run(moved, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
 
         QFile file(entryPath());
         QVERIFY(file.open(QIODevice::Append));
         file.write("Hidden=true\n");
         file.close();
-        QCOMPARE(run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
     }
 
     void execLineStartsProgramFromUnusualPath_data()
@@ -99,12 +80,12 @@ private slots:
     void execLineStartsProgramFromUnusualPath()
     {
         QFETCH(QString, folder);
-        const QString probe = installProbe(folder);
+        const QString probe = probes.install(folder);
         QVERIFY(!probe.isEmpty());
-        QCOMPARE(run(probe, "set"), 0);
-        QCOMPARE(run(probe, "isset"), 0);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
 
-        const QString marker = places.filePath("started");
+        const QString marker = probes.filePath("started");
         QFile::remove(marker);
         QProcess desktop;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,9 +1,12 @@
+#include "StartupProbes.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
 #include <string>
+#include <windows.h>
 
 // The Run value seen from outside: the probe (a copy of a small program that calls the entry
 // functions) runs from various folders, and the stored command line is started the way
@@ -14,7 +17,7 @@ class tst_StartupEntry : public QObject
 
     enum class Case { AsIs, Lower, Upper };
 
-    QTemporaryDir places;
+    StartupProbes probes;
     QSettings runKey{QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\"
                                     "CurrentVersion\\Run"),
                      QSettings::NativeFormat};
@@ -31,21 +34,23 @@ class tst_StartupEntry : public QObject
         runKey.sync();
     }
 
-    // Copies the probe into `folder` (created below the temporary places) and returns its path.
-    QString installProbe(const QString &folder)
+    static const wchar_t *approvalKey()
     {
-        QDir(places.path()).mkpath(folder);
-        const QString path = places.path() + '/' + folder + "/brisklo.exe";
-        QFile::remove(path);
-        return QFile::copy(QStringLiteral(PROBE_PATH), path) ? path : QString();
+        return L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
     }
 
-    static int run(const QString &probe, const QString &command)
+    // The value Task Manager and Settings write when the user turns an entry on or off there.
+    static void setApproval(const QByteArray &approval)
     {
-        QProcess process;
-        process.start(probe, {command});
-        process.waitForFinished(30000);
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        QCOMPARE(RegSetKeyValueW(HKEY_CURRENT_USER, approvalKey(), L"Brisklo", REG_BINARY,
+                                 approval.constData(), DWORD(approval.size())),
+                 ERROR_SUCCESS);
+    }
+
+    static bool approvalExists()
+    {
+        return RegGetValueW(HKEY_CURRENT_USER, approvalKey(), L"Brisklo", RRF_RT_ANY, nullptr,
+                            nullptr, nullptr) == ERROR_SUCCESS;
     }
 
 private slots:
@@ -53,23 +58,52 @@ private slots:
     {
         runKey.remove("Brisklo");
         runKey.sync();
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, approvalKey(), L"Brisklo");
+    }
+
+    // Turned off in a start-up list, the entry is not set, though its Run value stays; setting
+    // it again turns it back on there.
+    void startUpListDecides_data()
+    {
+        QTest::addColumn<QByteArray>("approval");
+        QTest::addColumn<int>("isSet");
+        QTest::newRow("turned off") << QByteArray::fromHex("030000002a5ef0c1d3a4da01") << 1;
+        QTest::newRow("turned off, older form") << QByteArray::fromHex("07000000") << 1;
+        QTest::newRow("turned on") << QByteArray::fromHex("020000000000000000000000") << 0;
+        QTest::newRow("turned on, older form") << QByteArray::fromHex("06000000") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void startUpListDecides()
+    {
+        QFETCH(QByteArray, approval);
+        QFETCH(int, isSet);
+        const QString probe = probes.install("approved");
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        setApproval(approval);
+        QCOMPARE(StartupProbes::run(probe, "isset"), isSet);
+        QVERIFY(runValue().isValid());
+
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QVERIFY(!approvalExists());
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
     }
 
     void setTwiceRemoveAndRemoveWhenAbsent()
     {
-        const QString probe = installProbe("plain");
-        QCOMPARE(run(probe, "isset"), 1);
-        QCOMPARE(run(probe, "set"), 0);
-        QCOMPARE(run(probe, "isset"), 0);
+        const QString probe = probes.install("plain");
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
         const QString expected = '"' + QDir::toNativeSeparators(probe) + "\" /s";
         QCOMPARE(runValue().toString(), expected);
-        QCOMPARE(run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
         QCOMPARE(runValue().toString(), expected);
 
-        QCOMPARE(run(probe, "remove"), 0);
+        QCOMPARE(StartupProbes::run(probe, "remove"), 0);
         QVERIFY(!runValue().isValid());
-        QCOMPARE(run(probe, "remove"), 0);
-        QCOMPARE(run(probe, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "remove"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 1);
     }
 
     // "%1" stands for the probe's own path, written in the row's letter case.
@@ -98,7 +132,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(int, isSet);
         QFETCH(Case, letterCase);
-        const QString probe = installProbe("plain");
+        const QString probe = probes.install("plain");
         if (value.typeId() == QMetaType::QString) {
             const QString path = QDir::toNativeSeparators(probe);
             value = value.toString().arg(letterCase == Case::Lower   ? path.toLower()
@@ -106,16 +140,16 @@ private slots:
                                                                      : path);
         }
         setRunValue(value);
-        QCOMPARE(run(probe, "isset"), isSet);
+        QCOMPARE(StartupProbes::run(probe, "isset"), isSet);
     }
 
     void anotherCopyReadsAsNotSet()
     {
-        const QString probe = installProbe("old place");
-        QCOMPARE(run(probe, "set"), 0);
-        const QString moved = installProbe("new place");
-        QCOMPARE(run(moved, "isset"), 1);
-        QCOMPARE(run(probe, "isset"), 0);
+        const QString probe = probes.install("old place");
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        const QString moved = probes.install("new place");
+        QCOMPARE(StartupProbes::run(moved, "isset"), 1);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
     }
 
     void commandLineStartsProgramFromUnusualPath_data()
@@ -130,12 +164,12 @@ private slots:
     void commandLineStartsProgramFromUnusualPath()
     {
         QFETCH(QString, folder);
-        const QString probe = installProbe(folder);
+        const QString probe = probes.install(folder);
         QVERIFY(!probe.isEmpty());
-        QCOMPARE(run(probe, "set"), 0);
-        QCOMPARE(run(probe, "isset"), 0);
+        QCOMPARE(StartupProbes::run(probe, "set"), 0);
+        QCOMPARE(StartupProbes::run(probe, "isset"), 0);
 
-        const QString marker = places.filePath("started");
+        const QString marker = probes.filePath("started");
         QFile::remove(marker);
         // Started as Windows starts it: the stored text is the whole command line.
         std::wstring commandLine = runValue().toString().toStdWString();

@@ -86,8 +86,12 @@ private slots:
             } else if (volume.rootPath == (drive + '\\').toUtf8()) {
                 QVERIFY(volume.removable);
                 QCOMPARE(volume.label, qEnvironmentVariable("TEST_DRIVE_LABEL"));
-                // Wine has no storage pass-through: no drive answers the INQUIRY there.
+                // Wine answers the storage property without naming the device and with a bus
+                // that is neither USB nor a card slot, and has no pass-through: the drive names
+                // no device there and is on no drive's connection, and it answers that at once.
                 QVERIFY(volume.inquiry.isEmpty());
+                QCOMPARE(volume.connection, RemovableDrives::Connection::Other);
+                QVERIFY(volume.answered);
             }
         }
     }

@@ -120,6 +120,21 @@ private slots:
         QVERIFY(window.isMinimized());
     }
 
+    // What a second start of the program asks of the running copy.
+    void bringToFrontShowsTheWindowRestored()
+    {
+        wndBrisklo window;
+        window.hide();
+        window.bringToFront();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+
+        window.showMinimized();
+        window.bringToFront();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+    }
+
     void ctrlOOpensOptions()
     {
         wndBrisklo window;
