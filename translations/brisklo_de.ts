@@ -1153,6 +1153,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <extracomment>A note under the drive list: %1 lists the folders of drives (as &quot;/media/ann/STICK&quot;) whose devices did not answer when asked what they are</extracomment>
         <translation>Nicht aufgeführt, weil ihre Geräte nicht antworten: %1. Ein solches Laufwerk abziehen und wieder anschließen.</translation>
     </message>
     <message>

@@ -1153,7 +1153,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
-        <translation>Non listés, car leurs périphériques ne répondent pas : %1. Débranchez un tel lecteur et rebranchez-le.</translation>
+        <extracomment>A note under the drive list: %1 lists the folders of drives (as &quot;/media/ann/STICK&quot;) whose devices did not answer when asked what they are</extracomment>
+        <translation>Non listés, car leurs périphériques ne répondent pas&#xa0;: %1. Débranchez un tel lecteur et rebranchez-le.</translation>
     </message>
     <message>
         <source>Look for the connected drives again</source>
