@@ -190,7 +190,9 @@ int CleanCommand::usableRules(std::optional<RuleMatcher> &matcher)
         QString unreadable;
         const QStringList stored = ReadCleanupRules(&unreadable);
         if (!unreadable.isEmpty()) {
-            err << "brisklo-clean: " << SafeText::escaped(unreadable)
+            err << "brisklo-clean: cannot read the stored rules in '"
+                << SafeText::escaped(AppSettings().fileName())
+                << "': " << SafeText::escaped(unreadable)
                 << " (give the rules with --rule, or mend or remove the file)\n";
             return 1;
         }

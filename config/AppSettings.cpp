@@ -37,10 +37,11 @@ bool looksLikeStoredSettings(const QByteArray &content)
     return true;
 }
 
-QString unreadableRules(const QSettings &settings, const QString &why)
+QString damagedText()
 {
-    return QCoreApplication::translate("AppSettings", "cannot read the stored rules in '%1': %2")
-        .arg(settings.fileName(), why);
+    //: Why the stored rules cannot be read, as in "The stored cleanup rules in FILE could not
+    //: be read: the file is damaged."
+    return QCoreApplication::translate("AppSettings", "the file is damaged");
 }
 
 // Why the settings cannot be read, or nothing when they can or when no file exists (where
@@ -50,25 +51,27 @@ QString problemOfStore(const QSettings &settings)
     std::error_code error;
     const std::filesystem::path file(settings.fileName().toStdU16String());
     const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return settings.status() == QSettings::NoError
-                   ? QString()
-                   : unreadableRules(settings, QCoreApplication::translate(
-                                                   "AppSettings", "the store cannot be read"));
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (settings.status() == QSettings::NoError)
+            return {};
+        //: Why the stored rules cannot be read, as in "The stored cleanup rules in FILE could
+        //: not be read: the settings cannot be read."
+        return QCoreApplication::translate("AppSettings", "the settings cannot be read");
+    }
     if (status.type() == std::filesystem::file_type::none)
-        return unreadableRules(settings, QString::fromLocal8Bit(error.message()));
+        return QString::fromLocal8Bit(error.message());
     if (status.type() == std::filesystem::file_type::directory)
-        return unreadableRules(settings,
-                               QCoreApplication::translate("AppSettings", "it is a folder"));
+        //: Why the stored rules cannot be read, as in "The stored cleanup rules in FILE could not
+        //: be read: it is a folder."
+        return QCoreApplication::translate("AppSettings", "it is a folder");
     QFile stored(settings.fileName());
     if (!stored.open(QIODevice::ReadOnly))
-        return unreadableRules(settings, stored.errorString());
+        return stored.errorString();
     const QByteArray content = stored.readAll();
     if (stored.error() != QFileDevice::NoError)
-        return unreadableRules(settings, stored.errorString());
+        return stored.errorString();
     if (settings.status() != QSettings::NoError || !looksLikeStoredSettings(content))
-        return unreadableRules(settings,
-                               QCoreApplication::translate("AppSettings", "the file is damaged"));
+        return damagedText();
     return {};
 }
 } // namespace
@@ -189,11 +192,11 @@ QStringList ReadCleanupRules(QString *unreadable)
     // The store writes the size after the entries: entries without a size were cut off. A size
     // that is no count (negative, not a number) is damage too; 0 is the empty list.
     if (problem.isEmpty() && entriesStored && !sizeStored)
-        problem = unreadableRules(
-            settings, QCoreApplication::translate("AppSettings", "the rule list is cut off"));
+        //: Why the stored rules cannot be read, as in "The stored cleanup rules in FILE could
+        //: not be read: the rule list is cut off."
+        problem = QCoreApplication::translate("AppSettings", "the rule list is cut off");
     if (problem.isEmpty() && sizeStored && (!sizeIsNumber || size < 0))
-        problem = unreadableRules(
-            settings, QCoreApplication::translate("AppSettings", "the file is damaged"));
+        problem = damagedText();
     if (unreadable)
         *unreadable = problem;
     if (!problem.isEmpty() || rules.isEmpty())

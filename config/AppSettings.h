@@ -36,6 +36,7 @@ QStringList DefaultCleanupRules();
 
 // The stored rule list in user order, or the defaults when none is stored. When the settings
 // exist but cannot be read, or are damaged (cut off, not what the store writes), the defaults
-// too, and unreadable (if given) says why; it is left empty otherwise.
+// too, and unreadable (if given) holds the reason ("the file is damaged"), to go into a sentence
+// that names the settings file; it is left empty otherwise.
 QStringList ReadCleanupRules(QString *unreadable = nullptr);
 void WriteCleanupRules(QSettings &settings, const QStringList &rules);

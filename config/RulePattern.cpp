@@ -10,22 +10,30 @@ namespace {
 
 QString problemOfEmptyRule()
 {
+    //: Why a rule can never match, as in "The rule "" can never match a name: an empty rule
+    //: matches no name."
     return QCoreApplication::translate("CleanupRules", "an empty rule matches no name");
 }
 
 QString problemOfCharacterNoNameHolds()
 {
+    //: Why a rule can never match, as in "The rule "Docs/.DS_Store" can never match a name: a
+    //: name never holds "/"; rules match names only."
     return QCoreApplication::translate("CleanupRules",
                                        "a name never holds \"/\"; rules match names only");
 }
 
 QString problemOfInvalidPattern()
 {
+    //: Why a rule can never match, as in "The rule "[z-a]" can never match a name: not a valid
+    //: pattern." (a set left open, or a range from a later to an earlier character)
     return QCoreApplication::translate("CleanupRules", "not a valid pattern");
 }
 
 QString problemOfBytesInSets()
 {
+    //: Why a rule can never match, as in "The rule ... can never match a name: a byte that is
+    //: not text may not stand inside brackets." (a byte of the rule that is not UTF-8)
     return QCoreApplication::translate("CleanupRules",
                                        "a byte that is not text may not stand inside brackets");
 }

@@ -6,6 +6,7 @@
 #include "platform/StartupEntry.h"
 #include "ui_wndOptions.h"
 
+#include <QDir>
 #include <QInputDialog>
 #include <QMenu>
 #include <QTimer>
@@ -110,6 +111,7 @@ bool wndOptions::acceptsRule(const QString &rule)
     const QString problem = CleanupRules::problemWith(rule);
     if (!problem.isEmpty()) {
         tell(QMessageBox::Warning,
+             //: %2 is the reason, such as "not a valid pattern"
              tr("The rule \"%1\" can never match a name: %2.").arg(shown, problem));
         return false;
     }
@@ -164,9 +166,11 @@ void wndOptions::tellAboutStoredRules()
 {
     if (!unreadableRules.isEmpty()) {
         tell(QMessageBox::Warning,
-             tr("The stored cleanup rules could not be read (%1), so a cleanup uses the default "
-                "rules, which are shown here. Save stores the rules shown.")
-                 .arg(unreadableRules));
+             //: %2 is the reason, such as "the file is damaged" or the system's "Permission
+             //: denied"
+             tr("The stored cleanup rules in %1 could not be read: %2. A cleanup therefore uses "
+                "the default rules, which are shown here; Save stores the rules shown.")
+                 .arg(QDir::toNativeSeparators(AppSettings().fileName()), unreadableRules));
         return;
     }
     const bool noneUsable = std::none_of(rules.cbegin(), rules.cend(), [](const QString &rule) {

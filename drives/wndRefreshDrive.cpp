@@ -147,6 +147,8 @@ void wndRefreshDrive::tellUnansweredDrives()
         drives.append(FileTree::textFromPath(root));
     unansweredNote->setVisible(!drives.isEmpty());
     unansweredNote->setText(
+        //: A note under the drive list: %1 lists the folders of drives (as "/media/ann/STICK")
+        //: whose devices did not answer when asked what they are
         tr("Not listed, as their devices do not answer: %1. Remove such a drive and connect it "
            "again.")
             .arg(QLocale().createSeparatedList(drives)));

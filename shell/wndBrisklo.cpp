@@ -59,6 +59,7 @@ wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     centreOnScreen();
     connect(&updateClient, &UpdateClient::done, this, &wndBrisklo::OnVersionRead);
 
+    //: The tray menu's command that shows the main window
     openAction = new QAction(tr("&Open"), this);
     connect(openAction, &QAction::triggered, this, &wndBrisklo::showUI);
     connect(ui->actionExit, &QAction::triggered, this, &wndBrisklo::shutdown);
@@ -122,6 +123,7 @@ void wndBrisklo::describeForScreenReaders()
     // A screen reader reads a command link's text, but not the line below it.
     for (QCommandLinkButton *command : {ui->CleanupDrive, ui->CleanupAllDrives, ui->CustomCleanup})
         command->setAccessibleDescription(command->description());
+    //: Read by screen readers for the main window's status bar (a noun)
     ui->statusBar->setAccessibleName(tr("Status"));
 }
 
@@ -423,6 +425,7 @@ void wndBrisklo::OnHistory()
 // Told once per run; cleanups go on without the history.
 void wndBrisklo::tellHistoryNotWritten(const QString &reason)
 {
+    //: %1 is the reason, such as the system's "Permission denied"
     const QString text =
         tr("The history of cleanups cannot be written (%1). Cleanups go on without it.")
             .arg(reason);
@@ -462,6 +465,9 @@ void wndBrisklo::tellFailures(const CleanupTarget &target)
     const QString problem = ProblemText(target);
     if (problem.isEmpty())
         return;
+    //: A tray message after a silent cleanup. %1 is the drive's folder, %2 its maker and model,
+    //: %3 a whole sentence, such as "2 entries could not be removed or read (Permission
+    //: denied)."
     showTrayWarning(tr("The cleanup of %1 [%2] was not complete. %3")
                         .arg(target.targetPath, ShownDeviceText(target.deviceInfo), problem));
 }

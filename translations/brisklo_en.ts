@@ -5,6 +5,7 @@
     <name>CleanupDetailsModel</name>
     <message numerus="yes">
         <source>… and %n more removed entries, not kept</source>
+        <extracomment>The last row of a long list: the details keep the first 10,000 removed entries of each drive or folder; the rest were removed too, but are only counted, not listed</extracomment>
         <translation>
             <numerusform>… and %n more removed entry, not kept</numerusform>
             <numerusform>… and %n more removed entries, not kept</numerusform>
@@ -12,9 +13,21 @@
     </message>
 </context>
 <context>
+    <name>CleanupReport</name>
+    <message numerus="yes">
+        <source>%Ln entries could not be removed or read (%1).</source>
+        <extracomment>In the report and in a tray message, after what a cleanup removed: the files and folders it could not remove (or folders it could not read). %1 is the system&apos;s reason for the first of them, such as &quot;Permission denied&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln entry could not be removed or read (%1).</numerusform>
+            <numerusform>%Ln entries could not be removed or read (%1).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TargetText</name>
     <message numerus="yes">
         <source>%1 files</source>
+        <extracomment>A count that goes into &quot;Removed %1 and %2, %3.&quot;</extracomment>
         <translation>
             <numerusform>%1 file</numerusform>
             <numerusform>%1 files</numerusform>
@@ -22,16 +35,10 @@
     </message>
     <message numerus="yes">
         <source>%1 folders</source>
+        <extracomment>A count that goes into &quot;Removed %1 and %2, %3.&quot;</extracomment>
         <translation>
             <numerusform>%1 folder</numerusform>
             <numerusform>%1 folders</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n not removed or not read.</numerusform>
-            <numerusform>%n not removed or not read.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -40,6 +47,14 @@
         <translation>
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries not removed or not read.</source>
+        <extracomment>A sentence after &quot;Removed %1 and %2, %3.&quot;: the files and folders the cleanup could not remove, or folders it could not read</extracomment>
+        <translation>
+            <numerusform>%Ln entry not removed or not read.</numerusform>
+            <numerusform>%Ln entries not removed or not read.</numerusform>
         </translation>
     </message>
 </context>

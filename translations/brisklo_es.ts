@@ -4,58 +4,66 @@
 <context>
     <name>AppSettings</name>
     <message>
-        <source>cannot read the stored rules in &apos;%1&apos;: %2</source>
-        <translation>no se pueden leer las reglas guardadas en «%1»: %2</translation>
-    </message>
-    <message>
-        <source>the store cannot be read</source>
-        <translation>no se puede leer la configuración guardada</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: it is a folder.&quot;</extracomment>
         <translation>es una carpeta</translation>
     </message>
     <message>
         <source>the file is damaged</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: the file is damaged.&quot;</extracomment>
         <translation>el archivo está dañado</translation>
     </message>
     <message>
         <source>the rule list is cut off</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: the rule list is cut off.&quot;</extracomment>
         <translation>la lista de reglas está incompleta</translation>
+    </message>
+    <message>
+        <source>the settings cannot be read</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: the settings cannot be read.&quot;</extracomment>
+        <translation>no se puede leer la configuración</translation>
     </message>
 </context>
 <context>
     <name>CleanupDetailsModel</name>
     <message>
         <source>Path</source>
+        <extracomment>Heading of the details&apos; column of paths, relative to the drive or folder cleaned</extracomment>
         <translation>Ruta</translation>
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Heading of the details&apos; column of each removed file&apos;s or folder&apos;s size</extracomment>
         <translation>Tamaño</translation>
     </message>
     <message>
         <source>Result</source>
+        <extracomment>Heading of the details&apos; column that says whether each entry was removed, and why not</extracomment>
         <translation>Resultado</translation>
     </message>
     <message>
         <source>Not read: %1</source>
+        <extracomment>In the details&apos; Result column: a folder the cleanup could not read; %1 is the reason, such as the system&apos;s &quot;Permission denied&quot;</extracomment>
         <translation>No leído: %1</translation>
     </message>
     <message>
         <source>Not removed: %1</source>
+        <extracomment>In the details&apos; Result column: an entry the cleanup could not remove; %1 is the reason, such as the system&apos;s &quot;Permission denied&quot;</extracomment>
         <translation>No eliminado: %1</translation>
     </message>
     <message>
         <source>Would be removed</source>
+        <extracomment>In the Result column of a preview: the cleanup would remove this entry</extracomment>
         <translation>Se eliminaría</translation>
     </message>
     <message>
         <source>Removed</source>
+        <extracomment>In the details&apos; Result column: the cleanup removed this entry</extracomment>
         <translation>Eliminado</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more removed entries, not kept</source>
+        <extracomment>The last row of a long list: the details keep the first 10,000 removed entries of each drive or folder; the rest were removed too, but are only counted, not listed</extracomment>
         <translation>
             <numerusform>… y %n elemento eliminado más, no conservado</numerusform>
             <numerusform>… y %n elementos eliminados más, no conservados</numerusform>
@@ -82,7 +90,8 @@
     </message>
     <message>
         <source>Target</source>
-        <translation>Destino</translation>
+        <extracomment>Read by screen readers for the box that chooses which drive or folder of the cleanup is listed (a noun: the drive or folder cleaned)</extracomment>
+        <translation>Unidad o carpeta</translation>
     </message>
     <message>
         <source>The drive or folder whose entries are listed</source>
@@ -90,11 +99,12 @@
     </message>
     <message>
         <source>Entries</source>
+        <extracomment>Read by screen readers for the list of the files and folders removed or not removed</extracomment>
         <translation>Elementos</translation>
     </message>
     <message>
         <source>Write the details of every target to a text file</source>
-        <translation>Escribir los detalles de cada destino en un archivo de texto</translation>
+        <translation>Escribir los detalles de cada unidad y carpeta en un archivo de texto</translation>
     </message>
     <message>
         <source>Each entry the cleanup would remove, with its size</source>
@@ -119,10 +129,12 @@
     <name>CleanupHistory</name>
     <message>
         <source>cannot create the folder %1</source>
+        <extracomment>Why the history cannot be written, as in &quot;The history of cleanups cannot be written (cannot create the folder /home/ann/.local/state/Brisklo). Cleanups go on without it.&quot;</extracomment>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>the cleanup is too large for the history</source>
+        <extracomment>Why the history cannot be written, as in &quot;The history of cleanups cannot be written (the cleanup is too large for the history). Cleanups go on without it.&quot;</extracomment>
         <translation>la limpieza es demasiado grande para el historial</translation>
     </message>
 </context>
@@ -130,14 +142,17 @@
     <name>CleanupReport</name>
     <message>
         <source>Target path</source>
-        <translation>Ruta de destino</translation>
+        <extracomment>A row of the report: the folder of the drive that was cleaned, as &quot;/media/ann/HOLIDAY/&quot;</extracomment>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Device info</source>
+        <extracomment>A row of the report: the drive&apos;s maker and model, as &quot;SanDisk 1.00 Cruzer Blade&quot;</extracomment>
         <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Volume label</source>
+        <extracomment>A row of the report: the name the drive&apos;s volume carries, as &quot;HOLIDAY&quot;</extracomment>
         <translation>Etiqueta del volumen</translation>
     </message>
     <message>
@@ -165,31 +180,39 @@
         <translation>Espacio liberado en total</translation>
     </message>
     <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>No eliminados: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Kind of drive</source>
         <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
         <translation>Tipo de unidad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries could not be removed or read (%1).</source>
+        <extracomment>In the report and in a tray message, after what a cleanup removed: the files and folders it could not remove (or folders it could not read). %1 is the system&apos;s reason for the first of them, such as &quot;Permission denied&quot;</extracomment>
+        <translation>
+            <numerusform>No se pudo eliminar ni leer %Ln elemento (%1).</numerusform>
+            <numerusform>No se pudieron eliminar ni leer %Ln elementos (%1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CleanupRules</name>
     <message>
         <source>an empty rule matches no name</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule &quot;&quot; can never match a name: an empty rule matches no name.&quot;</extracomment>
         <translation>una regla vacía no coincide con ningún nombre</translation>
     </message>
     <message>
         <source>a name never holds &quot;/&quot;; rules match names only</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule &quot;Docs/.DS_Store&quot; can never match a name: a name never holds &quot;/&quot;; rules match names only.&quot;</extracomment>
         <translation>un nombre nunca contiene «/»; las reglas solo se aplican a nombres</translation>
     </message>
     <message>
         <source>not a valid pattern</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule &quot;[z-a]&quot; can never match a name: not a valid pattern.&quot; (a set left open, or a range from a later to an earlier character)</extracomment>
         <translation>no es un patrón válido</translation>
     </message>
     <message>
         <source>a byte that is not text may not stand inside brackets</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule ... can never match a name: a byte that is not text may not stand inside brackets.&quot; (a byte of the rule that is not UTF-8)</extracomment>
         <translation>un byte que no es texto no puede ir entre corchetes</translation>
     </message>
 </context>
@@ -197,14 +220,17 @@
     <name>CleanupWalk</name>
     <message>
         <source>another file system is mounted there; it was left as it is</source>
+        <extracomment>Why the cleanup left a folder, after &quot;Not removed: &quot; in the details&apos; Result column</extracomment>
         <translation>allí está montado otro sistema de archivos; se ha dejado como estaba</translation>
     </message>
     <message>
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
+        <extracomment>Why the cleanup left a folder, after &quot;Not removed: &quot; in the details&apos; Result column</extracomment>
         <translation>una carpeta de esta rama se movió durante la limpieza; el resto de la rama se ha dejado como estaba</translation>
     </message>
     <message>
         <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
+        <extracomment>Why the cleanup left a folder, after &quot;Not removed: &quot; in the details&apos; Result column</extracomment>
         <translation>esta carpeta es también una de las carpetas en las que está (un bucle del sistema de archivos); se ha dejado como estaba</translation>
     </message>
 </context>
@@ -212,14 +238,17 @@
     <name>DetailsFile</name>
     <message>
         <source>Target path</source>
-        <translation>Ruta de destino</translation>
+        <extracomment>A line of a saved details file, before a tab and the folder of the drive or the folder that was cleaned</extracomment>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Device info</source>
+        <extracomment>A line of a saved details file, before a tab and the drive&apos;s maker and model (or &quot;Folder&quot;)</extracomment>
         <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Volume label</source>
+        <extracomment>A line of a saved details file, before a tab and the name of the drive&apos;s volume</extracomment>
         <translation>Etiqueta del volumen</translation>
     </message>
 </context>
@@ -276,10 +305,12 @@
     <name>TargetText</name>
     <message>
         <source>Folder</source>
+        <extracomment>Where a drive shows its maker and model, a folder that was cleaned shows this, as in &quot;/home/ann/Photos/ [Folder]&quot;: the kind of target</extracomment>
         <translation>Carpeta</translation>
     </message>
     <message numerus="yes">
         <source>%1 files</source>
+        <extracomment>A count that goes into &quot;Removed %1 and %2, %3.&quot;</extracomment>
         <translation>
             <numerusform>%1 archivo</numerusform>
             <numerusform>%1 archivos</numerusform>
@@ -287,6 +318,7 @@
     </message>
     <message numerus="yes">
         <source>%1 folders</source>
+        <extracomment>A count that goes into &quot;Removed %1 and %2, %3.&quot;</extracomment>
         <translation>
             <numerusform>%1 carpeta</numerusform>
             <numerusform>%1 carpetas</numerusform>
@@ -294,29 +326,27 @@
     </message>
     <message>
         <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>No limpiado: la limpieza se detuvo antes.</translation>
+        <extracomment>The figures of a drive or folder the cleanup never reached, as it was stopped first</extracomment>
+        <translation>No se limpió: la limpieza se detuvo antes de llegar aquí.</translation>
     </message>
     <message>
         <source>Could not be opened: %1</source>
+        <extracomment>The figures of a drive or folder the cleanup could not open; %1 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
         <translation>No se pudo abrir: %1</translation>
     </message>
     <message>
         <source>Would remove %1 and %2, %3.</source>
+        <extracomment>The figures of a preview: what the cleanup would remove. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space it would free (&quot;1.5 MB&quot;)</extracomment>
         <translation>Se eliminarían %1 y %2, %3.</translation>
     </message>
     <message>
         <source>Removed %1 and %2, %3.</source>
+        <extracomment>The figures of a cleanup: what it removed. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
         <translation>Se eliminaron %1 y %2, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n elemento no eliminado o no leído.</numerusform>
-            <numerusform>%n elementos no eliminados o no leídos.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Free space %1 before, %2 after.</source>
+        <extracomment>A sentence after &quot;Removed %1 and %2, %3.&quot;: the drive&apos;s free space before the cleanup and after it, as &quot;1.5 GB&quot;</extracomment>
         <translation>Espacio libre: %1 antes, %2 después.</translation>
     </message>
     <message>
@@ -329,6 +359,14 @@
         <translation>
             <numerusform>%1 byte</numerusform>
             <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries not removed or not read.</source>
+        <extracomment>A sentence after &quot;Removed %1 and %2, %3.&quot;: the files and folders the cleanup could not remove, or folders it could not read</extracomment>
+        <translation>
+            <numerusform>%Ln elemento no eliminado o no leído.</numerusform>
+            <numerusform>%Ln elementos no eliminados o no leídos.</numerusform>
         </translation>
     </message>
 </context>
@@ -373,8 +411,8 @@
     <message numerus="yes">
         <source>No complete answer within %Ln second(s).</source>
         <translation>
-            <numerusform>Ninguna respuesta completa en %Ln segundo.</numerusform>
-            <numerusform>Ninguna respuesta completa en %Ln segundos.</numerusform>
+            <numerusform>No se recibió una respuesta completa en %Ln segundo.</numerusform>
+            <numerusform>No se recibió una respuesta completa en %Ln segundos.</numerusform>
         </translation>
     </message>
     <message>
@@ -386,6 +424,7 @@
     <name>myCleanupThread</name>
     <message>
         <source>Initializing cleanup</source>
+        <extracomment>The progress window&apos;s status line before the cleanup&apos;s first drive or folder</extracomment>
         <translation>Preparando la limpieza</translation>
     </message>
     <message>
@@ -394,10 +433,12 @@
     </message>
     <message>
         <source>Cleaning up %1 %2 [%3]</source>
+        <extracomment>The progress window&apos;s status line while a drive is cleaned: %1 its folder, %2 its volume&apos;s name, %3 its maker and model, as &quot;Cleaning up /media/ann/HOLIDAY/ HOLIDAY [SanDisk 1.00 Cruzer Blade]&quot;</extracomment>
         <translation>Limpiando %1 %2 [%3]</translation>
     </message>
     <message>
         <source>Cleaning up %1    [%2]</source>
+        <extracomment>The progress window&apos;s status line while a folder is cleaned: %1 the folder, %2 the word &quot;Folder&quot;; keep the four blanks</extracomment>
         <translation>Limpiando %1    [%2]</translation>
     </message>
 </context>
@@ -447,6 +488,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Released</source>
+        <extracomment>A label before the date this version was released (a past participle, not a verb)</extracomment>
         <translation>Publicado</translation>
     </message>
     <message>
@@ -527,6 +569,7 @@ p, li { white-space: pre-wrap; }
     <name>wndBrisklo</name>
     <message>
         <source>&amp;Open</source>
+        <extracomment>The tray menu&apos;s command that shows the main window</extracomment>
         <translation>&amp;Abrir</translation>
     </message>
     <message>
@@ -555,10 +598,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The history of cleanups cannot be written (%1). Cleanups go on without it.</source>
+        <extracomment>%1 is the reason, such as the system&apos;s &quot;Permission denied&quot;</extracomment>
         <translation>No se puede escribir el historial de limpiezas (%1). Las limpiezas continúan sin él.</translation>
     </message>
     <message>
         <source>The cleanup of %1 [%2] was not complete. %3</source>
+        <extracomment>A tray message after a silent cleanup. %1 is the drive&apos;s folder, %2 its maker and model, %3 a whole sentence, such as &quot;2 entries could not be removed or read (Permission denied).&quot;</extracomment>
         <translation>La limpieza de %1 [%2] no se completó. %3</translation>
     </message>
     <message>
@@ -567,6 +612,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Status</source>
+        <extracomment>Read by screen readers for the main window&apos;s status bar (a noun)</extracomment>
         <translation>Estado</translation>
     </message>
     <message>
@@ -608,7 +654,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanup USB Memory Drive Now</source>
-        <translation>Limpiar una memoria USB ahora</translation>
+        <extracomment>A big button of the main window: choose USB drives and clean them up now. Use the same term for a USB drive as everywhere else</extracomment>
+        <translation>Limpiar una unidad USB ahora</translation>
     </message>
     <message>
         <source>Remove unnecessary objects from the drive</source>
@@ -616,7 +663,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanup All USB Memory Drives Now</source>
-        <translation>Limpiar todas las memorias USB ahora</translation>
+        <extracomment>A big button of the main window: clean up every connected USB drive now. Use the same term for a USB drive as everywhere else</extracomment>
+        <translation>Limpiar todas las unidades USB ahora</translation>
     </message>
     <message>
         <source>Remove unnecessary objects from all USB drives</source>
@@ -680,7 +728,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Close to tray</source>
-        <translation>&amp;Minimizar en el área de notificación</translation>
+        <extracomment>A menu command: hide the main window, leaving only the icon in the notification area</extracomment>
+        <translation>&amp;Minimizar al área de notificación</translation>
     </message>
 </context>
 <context>
@@ -710,6 +759,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanups</source>
+        <extracomment>Read by screen readers for the list of the cleanups the program ran (a plural noun)</extracomment>
         <translation>Limpiezas</translation>
     </message>
     <message>
@@ -826,7 +876,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Run at log-on</source>
-        <translation>&amp;Iniciar con la sesión</translation>
+        <translation>Ejecutar al &amp;iniciar sesión</translation>
     </message>
     <message>
         <source>Rule:</source>
@@ -834,6 +884,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The rule &quot;%1&quot; can never match a name: %2.</source>
+        <extracomment>%2 is the reason, such as &quot;not a valid pattern&quot;</extracomment>
         <translation>La regla «%1» nunca puede coincidir con un nombre: %2.</translation>
     </message>
     <message>
@@ -847,10 +898,6 @@ Use it anyway?</source>
         <translation>La regla «%1» coincide con todos los nombres: una limpieza con ella elimina todo el contenido de la unidad o de la carpeta.
 
 ¿Usarla de todos modos?</translation>
-    </message>
-    <message>
-        <source>The stored cleanup rules could not be read (%1), so a cleanup uses the default rules, which are shown here. Save stores the rules shown.</source>
-        <translation>No se pudieron leer las reglas de limpieza guardadas (%1), por lo que una limpieza usa las reglas predeterminadas que se muestran aquí. «Guardar» guarda las reglas mostradas.</translation>
     </message>
     <message>
         <source>None of the stored cleanup rules can ever match a name, so a cleanup removes nothing. Modify them, or remove them all to use the default rules.</source>
@@ -940,6 +987,11 @@ Use it anyway?</source>
     <message>
         <source>Clean each USB drive with the rules below as soon as it is connected</source>
         <translation>Limpiar cada unidad USB con las reglas de abajo en cuanto se conecte</translation>
+    </message>
+    <message>
+        <source>The stored cleanup rules in %1 could not be read: %2. A cleanup therefore uses the default rules, which are shown here; Save stores the rules shown.</source>
+        <extracomment>%2 is the reason, such as &quot;the file is damaged&quot; or the system&apos;s &quot;Permission denied&quot;</extracomment>
+        <translation>No se pudieron leer las reglas de limpieza guardadas en %1: %2. Por eso, una limpieza usa las reglas predeterminadas, que se muestran aquí; «Guardar» guarda las reglas mostradas.</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1088,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Limpiar una memoria USB ahora&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Limpiar una unidad USB ahora&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1060,6 +1112,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanup</source>
+        <extracomment>A button: clean up the checked drives (a verb)</extracomment>
         <translation>Limpiar</translation>
     </message>
     <message>
@@ -1100,6 +1153,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
+        <extracomment>A note under the drive list: %1 lists the folders of drives (as &quot;/media/ann/STICK&quot;) whose devices did not answer when asked what they are</extracomment>
         <translation>No se muestran porque sus dispositivos no responden: %1. Desconecte esa unidad y vuelva a conectarla.</translation>
     </message>
     <message>

@@ -4,58 +4,66 @@
 <context>
     <name>AppSettings</name>
     <message>
-        <source>cannot read the stored rules in &apos;%1&apos;: %2</source>
-        <translation>impossible de lire les règles enregistrées dans « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>the store cannot be read</source>
-        <translation>l&apos;emplacement des réglages ne peut pas être lu</translation>
-    </message>
-    <message>
         <source>it is a folder</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: it is a folder.&quot;</extracomment>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the file is damaged</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: the file is damaged.&quot;</extracomment>
         <translation>le fichier est endommagé</translation>
     </message>
     <message>
         <source>the rule list is cut off</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: the rule list is cut off.&quot;</extracomment>
         <translation>la liste des règles est tronquée</translation>
+    </message>
+    <message>
+        <source>the settings cannot be read</source>
+        <extracomment>Why the stored rules cannot be read, as in &quot;The stored cleanup rules in FILE could not be read: the settings cannot be read.&quot;</extracomment>
+        <translation>les réglages ne peuvent pas être lus</translation>
     </message>
 </context>
 <context>
     <name>CleanupDetailsModel</name>
     <message>
         <source>Path</source>
+        <extracomment>Heading of the details&apos; column of paths, relative to the drive or folder cleaned</extracomment>
         <translation>Chemin</translation>
     </message>
     <message>
         <source>Size</source>
+        <extracomment>Heading of the details&apos; column of each removed file&apos;s or folder&apos;s size</extracomment>
         <translation>Taille</translation>
     </message>
     <message>
         <source>Result</source>
+        <extracomment>Heading of the details&apos; column that says whether each entry was removed, and why not</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation>Non lu : %1</translation>
+        <extracomment>In the details&apos; Result column: a folder the cleanup could not read; %1 is the reason, such as the system&apos;s &quot;Permission denied&quot;</extracomment>
+        <translation>Non lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not removed: %1</source>
-        <translation>Non supprimé : %1</translation>
+        <extracomment>In the details&apos; Result column: an entry the cleanup could not remove; %1 is the reason, such as the system&apos;s &quot;Permission denied&quot;</extracomment>
+        <translation>Non supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Would be removed</source>
+        <extracomment>In the Result column of a preview: the cleanup would remove this entry</extracomment>
         <translation>Serait supprimé</translation>
     </message>
     <message>
         <source>Removed</source>
+        <extracomment>In the details&apos; Result column: the cleanup removed this entry</extracomment>
         <translation>Supprimé</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more removed entries, not kept</source>
+        <extracomment>The last row of a long list: the details keep the first 10,000 removed entries of each drive or folder; the rest were removed too, but are only counted, not listed</extracomment>
         <translation>
             <numerusform>… et %n autre élément supprimé, non conservé</numerusform>
             <numerusform>… et %n autres éléments supprimés, non conservés</numerusform>
@@ -78,10 +86,11 @@
     </message>
     <message>
         <source>The details could not be saved in %1: %2</source>
-        <translation>Les détails n&apos;ont pas pu être enregistrés dans %1 : %2</translation>
+        <translation>Les détails n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Target</source>
+        <extracomment>Read by screen readers for the box that chooses which drive or folder of the cleanup is listed (a noun: the drive or folder cleaned)</extracomment>
         <translation>Cible</translation>
     </message>
     <message>
@@ -90,6 +99,7 @@
     </message>
     <message>
         <source>Entries</source>
+        <extracomment>Read by screen readers for the list of the files and folders removed or not removed</extracomment>
         <translation>Éléments</translation>
     </message>
     <message>
@@ -119,10 +129,12 @@
     <name>CleanupHistory</name>
     <message>
         <source>cannot create the folder %1</source>
+        <extracomment>Why the history cannot be written, as in &quot;The history of cleanups cannot be written (cannot create the folder /home/ann/.local/state/Brisklo). Cleanups go on without it.&quot;</extracomment>
         <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>the cleanup is too large for the history</source>
+        <extracomment>Why the history cannot be written, as in &quot;The history of cleanups cannot be written (the cleanup is too large for the history). Cleanups go on without it.&quot;</extracomment>
         <translation>le nettoyage est trop volumineux pour l&apos;historique</translation>
     </message>
 </context>
@@ -130,14 +142,17 @@
     <name>CleanupReport</name>
     <message>
         <source>Target path</source>
+        <extracomment>A row of the report: the folder of the drive that was cleaned, as &quot;/media/ann/HOLIDAY/&quot;</extracomment>
         <translation>Chemin de la cible</translation>
     </message>
     <message>
         <source>Device info</source>
+        <extracomment>A row of the report: the drive&apos;s maker and model, as &quot;SanDisk 1.00 Cruzer Blade&quot;</extracomment>
         <translation>Périphérique</translation>
     </message>
     <message>
         <source>Volume label</source>
+        <extracomment>A row of the report: the name the drive&apos;s volume carries, as &quot;HOLIDAY&quot;</extracomment>
         <translation>Nom du volume</translation>
     </message>
     <message>
@@ -165,31 +180,39 @@
         <translation>Espace libéré au total</translation>
     </message>
     <message>
-        <source>Not removed: %1 (%2)</source>
-        <translation>Non supprimés : %1 (%2)</translation>
-    </message>
-    <message>
         <source>Kind of drive</source>
         <extracomment>A row of the report: the drive&apos;s kind, &quot;memory stick&quot;, &quot;USB disk&quot; or &quot;memory card&quot;</extracomment>
         <translation>Type de lecteur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries could not be removed or read (%1).</source>
+        <extracomment>In the report and in a tray message, after what a cleanup removed: the files and folders it could not remove (or folders it could not read). %1 is the system&apos;s reason for the first of them, such as &quot;Permission denied&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln élément n&apos;a pas pu être supprimé ou lu (%1).</numerusform>
+            <numerusform>%Ln éléments n&apos;ont pas pu être supprimés ou lus (%1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CleanupRules</name>
     <message>
         <source>an empty rule matches no name</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule &quot;&quot; can never match a name: an empty rule matches no name.&quot;</extracomment>
         <translation>une règle vide ne correspond à aucun nom</translation>
     </message>
     <message>
         <source>a name never holds &quot;/&quot;; rules match names only</source>
-        <translation>un nom ne contient jamais « / » ; les règles ne portent que sur des noms</translation>
+        <extracomment>Why a rule can never match, as in &quot;The rule &quot;Docs/.DS_Store&quot; can never match a name: a name never holds &quot;/&quot;; rules match names only.&quot;</extracomment>
+        <translation>un nom ne contient jamais «&#xa0;/&#xa0;»&#x202f;; les règles ne portent que sur des noms</translation>
     </message>
     <message>
         <source>not a valid pattern</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule &quot;[z-a]&quot; can never match a name: not a valid pattern.&quot; (a set left open, or a range from a later to an earlier character)</extracomment>
         <translation>ce n&apos;est pas un motif valide</translation>
     </message>
     <message>
         <source>a byte that is not text may not stand inside brackets</source>
+        <extracomment>Why a rule can never match, as in &quot;The rule ... can never match a name: a byte that is not text may not stand inside brackets.&quot; (a byte of the rule that is not UTF-8)</extracomment>
         <translation>un octet qui n&apos;est pas du texte ne peut pas figurer entre crochets</translation>
     </message>
 </context>
@@ -197,29 +220,35 @@
     <name>CleanupWalk</name>
     <message>
         <source>another file system is mounted there; it was left as it is</source>
-        <translation>un autre système de fichiers y est monté ; il a été laissé tel quel</translation>
+        <extracomment>Why the cleanup left a folder, after &quot;Not removed: &quot; in the details&apos; Result column</extracomment>
+        <translation>un autre système de fichiers y est monté&#x202f;; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>a folder of this branch was moved during the cleanup; the rest of the branch was left as it is</source>
-        <translation>un dossier de cette branche a été déplacé pendant le nettoyage ; le reste de la branche a été laissé tel quel</translation>
+        <extracomment>Why the cleanup left a folder, after &quot;Not removed: &quot; in the details&apos; Result column</extracomment>
+        <translation>un dossier de cette branche a été déplacé pendant le nettoyage&#x202f;; le reste de la branche a été laissé tel quel</translation>
     </message>
     <message>
         <source>this folder is also one of the folders it is in (a file system loop); it was left as it is</source>
-        <translation>ce dossier est aussi l&apos;un des dossiers qui le contiennent (une boucle du système de fichiers) ; il a été laissé tel quel</translation>
+        <extracomment>Why the cleanup left a folder, after &quot;Not removed: &quot; in the details&apos; Result column</extracomment>
+        <translation>ce dossier est aussi l&apos;un des dossiers qui le contiennent (une boucle du système de fichiers)&#x202f;; il a été laissé tel quel</translation>
     </message>
 </context>
 <context>
     <name>DetailsFile</name>
     <message>
         <source>Target path</source>
+        <extracomment>A line of a saved details file, before a tab and the folder of the drive or the folder that was cleaned</extracomment>
         <translation>Chemin de la cible</translation>
     </message>
     <message>
         <source>Device info</source>
+        <extracomment>A line of a saved details file, before a tab and the drive&apos;s maker and model (or &quot;Folder&quot;)</extracomment>
         <translation>Périphérique</translation>
     </message>
     <message>
         <source>Volume label</source>
+        <extracomment>A line of a saved details file, before a tab and the name of the drive&apos;s volume</extracomment>
         <translation>Nom du volume</translation>
     </message>
 </context>
@@ -233,7 +262,7 @@
     <message>
         <source>%1 [%2] could not be ejected: %3</source>
         <extracomment>%3 is the system&apos;s reason, e.g. &quot;target is busy (in use by vlc (1234))&quot;</extracomment>
-        <translation>%1 [%2] n&apos;a pas pu être éjecté : %3</translation>
+        <translation>%1 [%2] n&apos;a pas pu être éjecté&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -276,10 +305,12 @@
     <name>TargetText</name>
     <message>
         <source>Folder</source>
+        <extracomment>Where a drive shows its maker and model, a folder that was cleaned shows this, as in &quot;/home/ann/Photos/ [Folder]&quot;: the kind of target</extracomment>
         <translation>Dossier</translation>
     </message>
     <message numerus="yes">
         <source>%1 files</source>
+        <extracomment>A count that goes into &quot;Removed %1 and %2, %3.&quot;</extracomment>
         <translation>
             <numerusform>%1 fichier</numerusform>
             <numerusform>%1 fichiers</numerusform>
@@ -287,6 +318,7 @@
     </message>
     <message numerus="yes">
         <source>%1 folders</source>
+        <extracomment>A count that goes into &quot;Removed %1 and %2, %3.&quot;</extracomment>
         <translation>
             <numerusform>%1 dossier</numerusform>
             <numerusform>%1 dossiers</numerusform>
@@ -294,34 +326,32 @@
     </message>
     <message>
         <source>Not cleaned: the cleanup was stopped before it.</source>
-        <translation>Non nettoyé : le nettoyage a été arrêté avant.</translation>
+        <extracomment>The figures of a drive or folder the cleanup never reached, as it was stopped first</extracomment>
+        <translation>Non nettoyé&#xa0;: le nettoyage a été arrêté avant.</translation>
     </message>
     <message>
         <source>Could not be opened: %1</source>
-        <translation>Ouverture impossible : %1</translation>
+        <extracomment>The figures of a drive or folder the cleanup could not open; %1 is the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>Ouverture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Would remove %1 and %2, %3.</source>
-        <translation>Supprimerait %1 et %2, %3.</translation>
+        <extracomment>The figures of a preview: what the cleanup would remove. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space it would free (&quot;1.5 MB&quot;)</extracomment>
+        <translation>Le nettoyage supprimerait %1 et %2 (%3).</translation>
     </message>
     <message>
         <source>Removed %1 and %2, %3.</source>
+        <extracomment>The figures of a cleanup: what it removed. %1 is &quot;3 files&quot;, %2 &quot;2 folders&quot;, %3 the space freed (&quot;1.5 MB&quot;)</extracomment>
         <translation>%1 et %2 supprimés, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n not removed or not read.</source>
-        <translation>
-            <numerusform>%n élément non supprimé ou non lu.</numerusform>
-            <numerusform>%n éléments non supprimés ou non lus.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Free space %1 before, %2 after.</source>
-        <translation>Espace libre : %1 avant, %2 après.</translation>
+        <extracomment>A sentence after &quot;Removed %1 and %2, %3.&quot;: the drive&apos;s free space before the cleanup and after it, as &quot;1.5 GB&quot;</extracomment>
+        <translation>Espace libre&#xa0;: %1 avant, %2 après.</translation>
     </message>
     <message>
         <source>Refused: a system folder, which holds the operating system or its programs.</source>
-        <translation>Refusé : un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
+        <translation>Refusé&#xa0;: un dossier système, qui contient le système d&apos;exploitation ou ses programmes.</translation>
     </message>
     <message numerus="yes">
         <source>%1 bytes</source>
@@ -329,6 +359,14 @@
         <translation>
             <numerusform>%1&#xa0;octet</numerusform>
             <numerusform>%1&#xa0;octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln entries not removed or not read.</source>
+        <extracomment>A sentence after &quot;Removed %1 and %2, %3.&quot;: the files and folders the cleanup could not remove, or folders it could not read</extracomment>
+        <translation>
+            <numerusform>%Ln élément non supprimé ou non lu.</numerusform>
+            <numerusform>%Ln éléments non supprimés ou non lus.</numerusform>
         </translation>
     </message>
 </context>
@@ -348,7 +386,7 @@
     </message>
     <message>
         <source>The update server could not be found. Is the computer connected to the Internet?</source>
-        <translation>Le serveur de mises à jour est introuvable. L&apos;ordinateur est-il connecté à Internet ?</translation>
+        <translation>Le serveur de mises à jour est introuvable. L&apos;ordinateur est-il connecté à Internet&#x202f;?</translation>
     </message>
     <message>
         <source>The update server refused the connection. Please try again later.</source>
@@ -360,7 +398,7 @@
     </message>
     <message>
         <source>The network is not available. Is the computer connected to the Internet?</source>
-        <translation>Le réseau n&apos;est pas disponible. L&apos;ordinateur est-il connecté à Internet ?</translation>
+        <translation>Le réseau n&apos;est pas disponible. L&apos;ordinateur est-il connecté à Internet&#x202f;?</translation>
     </message>
     <message>
         <source>The proxy server could not be used for the update check.</source>
@@ -386,6 +424,7 @@
     <name>myCleanupThread</name>
     <message>
         <source>Initializing cleanup</source>
+        <extracomment>The progress window&apos;s status line before the cleanup&apos;s first drive or folder</extracomment>
         <translation>Préparation du nettoyage</translation>
     </message>
     <message>
@@ -394,10 +433,12 @@
     </message>
     <message>
         <source>Cleaning up %1 %2 [%3]</source>
+        <extracomment>The progress window&apos;s status line while a drive is cleaned: %1 its folder, %2 its volume&apos;s name, %3 its maker and model, as &quot;Cleaning up /media/ann/HOLIDAY/ HOLIDAY [SanDisk 1.00 Cruzer Blade]&quot;</extracomment>
         <translation>Nettoyage de %1 %2 [%3]</translation>
     </message>
     <message>
         <source>Cleaning up %1    [%2]</source>
+        <extracomment>The progress window&apos;s status line while a folder is cleaned: %1 the folder, %2 the word &quot;Folder&quot;; keep the four blanks</extracomment>
         <translation>Nettoyage de %1    [%2]</translation>
     </message>
 </context>
@@ -447,6 +488,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Released</source>
+        <extracomment>A label before the date this version was released (a past participle, not a verb)</extracomment>
         <translation>Publié le</translation>
     </message>
     <message>
@@ -459,7 +501,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Nous le proposons &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;gratuitement&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; dans l&apos;espoir qu&apos;il vous plaise au point d&apos;essayer nos &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;autres logiciels&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Nous le proposons &lt;/span&gt;&lt;span style=&quot; font-size:8pt; font-weight:600;&quot;&gt;gratuitement&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; dans l&apos;espoir qu&apos;il vous plaise au point que vous essayiez nos &lt;/span&gt;&lt;a href=&quot;#&quot;&gt;&lt;span style=&quot; font-size:8pt; text-decoration: underline; color:#0000ff;&quot;&gt;autres logiciels&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&amp;Homepage</source>
@@ -511,7 +553,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>A new version is available for download: Brisklo v%1</source>
-        <translation>Une nouvelle version est disponible au téléchargement : Brisklo v%1</translation>
+        <translation>Une nouvelle version est disponible au téléchargement&#xa0;: Brisklo v%1</translation>
     </message>
     <message>
         <source>Installed version is the most current one</source>
@@ -527,6 +569,7 @@ p, li { white-space: pre-wrap; }
     <name>wndBrisklo</name>
     <message>
         <source>&amp;Open</source>
+        <extracomment>The tray menu&apos;s command that shows the main window</extracomment>
         <translation>Ou&amp;vrir</translation>
     </message>
     <message>
@@ -539,7 +582,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Are you sure you want to cleanup all USB Drives connected?</source>
-        <translation>Voulez-vous vraiment nettoyer tous les lecteurs USB connectés ?</translation>
+        <translation>Voulez-vous vraiment nettoyer tous les lecteurs USB connectés&#x202f;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -555,10 +598,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The history of cleanups cannot be written (%1). Cleanups go on without it.</source>
+        <extracomment>%1 is the reason, such as the system&apos;s &quot;Permission denied&quot;</extracomment>
         <translation>L&apos;historique des nettoyages ne peut pas être écrit (%1). Les nettoyages continuent sans lui.</translation>
     </message>
     <message>
         <source>The cleanup of %1 [%2] was not complete. %3</source>
+        <extracomment>A tray message after a silent cleanup. %1 is the drive&apos;s folder, %2 its maker and model, %3 a whole sentence, such as &quot;2 entries could not be removed or read (Permission denied).&quot;</extracomment>
         <translation>Le nettoyage de %1 [%2] n&apos;est pas complet. %3</translation>
     </message>
     <message>
@@ -567,11 +612,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Status</source>
+        <extracomment>Read by screen readers for the main window&apos;s status bar (a noun)</extracomment>
         <translation>État</translation>
     </message>
     <message>
         <source>Brisklo does not clean %1: it is a system folder, which holds the operating system or its programs. Choose a folder of your own or a USB drive.</source>
-        <translation>Brisklo ne nettoie pas %1 : c&apos;est un dossier système, qui contient le système d&apos;exploitation ou ses programmes. Choisissez l&apos;un de vos propres dossiers ou un lecteur USB.</translation>
+        <translation>Brisklo ne nettoie pas %1&#xa0;: c&apos;est un dossier système, qui contient le système d&apos;exploitation ou ses programmes. Choisissez l&apos;un de vos propres dossiers ou un lecteur USB.</translation>
     </message>
     <message>
         <source>The server&apos;s answer was not understood.</source>
@@ -583,7 +629,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>A new version is available for download: Brisklo v%1</source>
-        <translation>Une nouvelle version est disponible au téléchargement : Brisklo v%1</translation>
+        <translation>Une nouvelle version est disponible au téléchargement&#xa0;: Brisklo v%1</translation>
     </message>
     <message>
         <source>Installed version is the most current one</source>
@@ -608,7 +654,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanup USB Memory Drive Now</source>
-        <translation>Nettoyer une clé USB maintenant</translation>
+        <extracomment>A big button of the main window: choose USB drives and clean them up now. Use the same term for a USB drive as everywhere else</extracomment>
+        <translation>Nettoyer un lecteur USB maintenant</translation>
     </message>
     <message>
         <source>Remove unnecessary objects from the drive</source>
@@ -616,7 +663,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanup All USB Memory Drives Now</source>
-        <translation>Nettoyer toutes les clés USB maintenant</translation>
+        <extracomment>A big button of the main window: clean up every connected USB drive now. Use the same term for a USB drive as everywhere else</extracomment>
+        <translation>Nettoyer tous les lecteurs USB maintenant</translation>
     </message>
     <message>
         <source>Remove unnecessary objects from all USB drives</source>
@@ -680,6 +728,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Close to tray</source>
+        <extracomment>A menu command: hide the main window, leaving only the icon in the notification area</extracomment>
         <translation>&amp;Réduire dans la zone de notification</translation>
     </message>
 </context>
@@ -702,19 +751,20 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Clear the history of every cleanup?</source>
-        <translation>Effacer l&apos;historique de tous les nettoyages ?</translation>
+        <translation>Effacer l&apos;historique de tous les nettoyages&#x202f;?</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation>L&apos;historique n&apos;a pas pu être effacé : %1</translation>
+        <translation>L&apos;historique n&apos;a pas pu être effacé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cleanups</source>
+        <extracomment>Read by screen readers for the list of the cleanups the program ran (a plural noun)</extracomment>
         <translation>Nettoyages</translation>
     </message>
     <message>
         <source>Every cleanup Brisklo ran, newest first; the entries of the chosen one follow</source>
-        <translation>Chaque nettoyage effectué par Brisklo, le plus récent en premier ; les éléments de celui choisi suivent</translation>
+        <translation>Chaque nettoyage effectué par Brisklo, le plus récent en premier&#x202f;; les éléments de celui choisi suivent</translation>
     </message>
     <message>
         <source>Started by you</source>
@@ -830,11 +880,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Rule:</source>
-        <translation>Règle :</translation>
+        <translation>Règle&#xa0;:</translation>
     </message>
     <message>
         <source>The rule &quot;%1&quot; can never match a name: %2.</source>
-        <translation>La règle « %1 » ne peut correspondre à aucun nom : %2.</translation>
+        <extracomment>%2 is the reason, such as &quot;not a valid pattern&quot;</extracomment>
+        <translation>La règle «&#xa0;%1&#xa0;» ne peut correspondre à aucun nom&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Brisklo</source>
@@ -844,17 +895,13 @@ p, li { white-space: pre-wrap; }
         <source>The rule &quot;%1&quot; matches every name: a cleanup with it removes everything on the drive or in the folder.
 
 Use it anyway?</source>
-        <translation>La règle « %1 » correspond à tous les noms : un nettoyage avec elle supprime tout le contenu du lecteur ou du dossier.
+        <translation>La règle «&#xa0;%1&#xa0;» correspond à tous les noms&#xa0;: un nettoyage avec elle supprime tout le contenu du lecteur ou du dossier.
 
-L&apos;utiliser quand même ?</translation>
-    </message>
-    <message>
-        <source>The stored cleanup rules could not be read (%1), so a cleanup uses the default rules, which are shown here. Save stores the rules shown.</source>
-        <translation>Les règles de nettoyage enregistrées n&apos;ont pas pu être lues (%1) ; un nettoyage utilise donc les règles par défaut, affichées ici. « Enregistrer » enregistre les règles affichées.</translation>
+L&apos;utiliser quand même&#x202f;?</translation>
     </message>
     <message>
         <source>None of the stored cleanup rules can ever match a name, so a cleanup removes nothing. Modify them, or remove them all to use the default rules.</source>
-        <translation>Aucune des règles de nettoyage enregistrées ne peut correspondre à un nom ; un nettoyage ne supprime donc rien. Modifiez-les, ou supprimez-les toutes pour utiliser les règles par défaut.</translation>
+        <translation>Aucune des règles de nettoyage enregistrées ne peut correspondre à un nom&#x202f;; un nettoyage ne supprime donc rien. Modifiez-les, ou supprimez-les toutes pour utiliser les règles par défaut.</translation>
     </message>
     <message>
         <source>Add Cleanup Rule</source>
@@ -866,7 +913,7 @@ L&apos;utiliser quand même ?</translation>
     </message>
     <message>
         <source>With no rules of its own, Brisklo cleans with its six default rules: %1. Saving the empty list brings them back.</source>
-        <translation>Sans règles personnalisées, Brisklo nettoie avec ses six règles par défaut : %1. Enregistrer la liste vide les rétablit.</translation>
+        <translation>Sans règles personnalisées, Brisklo nettoie avec ses six règles par défaut&#xa0;: %1. Enregistrer une liste vide rétablit ces règles.</translation>
     </message>
     <message>
         <source>&amp;Run at Windows startup</source>
@@ -890,7 +937,7 @@ L&apos;utiliser quand même ?</translation>
     </message>
     <message>
         <source>The names of the files and folders a cleanup removes; * stands for any characters, ? for one</source>
-        <translation>Les noms des fichiers et dossiers qu&apos;un nettoyage supprime ; * remplace n&apos;importe quels caractères, ? un seul</translation>
+        <translation>Les noms des fichiers et dossiers qu&apos;un nettoyage supprime&#x202f;; * remplace n&apos;importe quels caractères,&#x202f;? un seul</translation>
     </message>
     <message>
         <source>Add a cleanup rule</source>
@@ -941,6 +988,11 @@ L&apos;utiliser quand même ?</translation>
         <source>Clean each USB drive with the rules below as soon as it is connected</source>
         <translation>Nettoyer chaque lecteur USB avec les règles ci-dessous dès qu&apos;il est branché</translation>
     </message>
+    <message>
+        <source>The stored cleanup rules in %1 could not be read: %2. A cleanup therefore uses the default rules, which are shown here; Save stores the rules shown.</source>
+        <extracomment>%2 is the reason, such as &quot;the file is damaged&quot; or the system&apos;s &quot;Permission denied&quot;</extracomment>
+        <translation>Les règles de nettoyage enregistrées dans %1 n&apos;ont pas pu être lues&#xa0;: %2. Un nettoyage utilise donc les règles par défaut, affichées ici&#x202f;; «&#xa0;Enregistrer&#xa0;» enregistre les règles affichées.</translation>
+    </message>
 </context>
 <context>
     <name>wndPreview</name>
@@ -950,7 +1002,7 @@ L&apos;utiliser quand même ?</translation>
     </message>
     <message>
         <source>Nothing has been removed yet. This is what the cleanup would remove:</source>
-        <translation>Rien n&apos;a encore été supprimé. Voici ce que le nettoyage supprimerait :</translation>
+        <translation>Rien n&apos;a encore été supprimé. Voici ce que le nettoyage supprimerait&#xa0;:</translation>
     </message>
     <message>
         <source>Clean &amp;up now</source>
@@ -1005,7 +1057,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Are you sure you want to abort cleanup process?</source>
-        <translation>Voulez-vous vraiment interrompre le nettoyage ?</translation>
+        <translation>Voulez-vous vraiment interrompre le nettoyage&#x202f;?</translation>
     </message>
     <message>
         <source>Cleanup progress</source>
@@ -1013,7 +1065,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Fills while the cleanup runs; full when it has ended</source>
-        <translation>Se remplit pendant le nettoyage ; pleine quand il est terminé</translation>
+        <translation>Se remplit pendant le nettoyage&#x202f;; pleine quand il est terminé</translation>
     </message>
     <message>
         <source>Stop the cleanup, after a question</source>
@@ -1036,7 +1088,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Nettoyer une clé USB maintenant&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;table&gt;&lt;tr&gt;&lt;td valign=&quot;middle&quot;&gt;&amp;nbsp; &lt;img src=&quot;:/wndBrisklo/Resources/cleanup.png&quot; /&gt;&lt;/td&gt;&lt;td valign=&quot;middle&quot;&gt;&lt;span style=&quot; font-size:13pt; font-weight:600; color:#00008d;&quot;&gt;&amp;nbsp;Nettoyer un lecteur USB maintenant&lt;/span&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1060,6 +1112,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cleanup</source>
+        <extracomment>A button: clean up the checked drives (a verb)</extracomment>
         <translation>Nettoyer</translation>
     </message>
     <message>
@@ -1100,7 +1153,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Not listed, as their devices do not answer: %1. Remove such a drive and connect it again.</source>
-        <translation>Non listés, car leurs périphériques ne répondent pas : %1. Débranchez un tel lecteur et rebranchez-le.</translation>
+        <extracomment>A note under the drive list: %1 lists the folders of drives (as &quot;/media/ann/STICK&quot;) whose devices did not answer when asked what they are</extracomment>
+        <translation>Non listés, car leurs périphériques ne répondent pas&#xa0;: %1. Débranchez un tel lecteur et rebranchez-le.</translation>
     </message>
     <message>
         <source>Look for the connected drives again</source>

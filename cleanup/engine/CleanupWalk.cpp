@@ -95,12 +95,14 @@ struct Frame
 
 QString reasonOtherFileSystem()
 {
+    //: Why the cleanup left a folder, after "Not removed: " in the details' Result column
     return QCoreApplication::translate(
         "CleanupWalk", "another file system is mounted there; it was left as it is");
 }
 
 QString reasonFolderLoop()
 {
+    //: Why the cleanup left a folder, after "Not removed: " in the details' Result column
     return QCoreApplication::translate("CleanupWalk",
                                        "this folder is also one of the folders it is in "
                                        "(a file system loop); it was left as it is");
@@ -108,6 +110,7 @@ QString reasonFolderLoop()
 
 QString reasonMovedBranch()
 {
+    //: Why the cleanup left a folder, after "Not removed: " in the details' Result column
     return QCoreApplication::translate("CleanupWalk",
                                        "a folder of this branch was moved during the cleanup; "
                                        "the rest of the branch was left as it is");

@@ -215,6 +215,8 @@ std::optional<QJsonObject> recordObject(const QByteArray &line)
 
 QString folderFailure(const QString &folder)
 {
+    //: Why the history cannot be written, as in "The history of cleanups cannot be written
+    //: (cannot create the folder /home/ann/.local/state/Brisklo). Cleanups go on without it."
     return QCoreApplication::translate("CleanupHistory", "cannot create the folder %1")
         .arg(QDir::toNativeSeparators(folder));
 }
@@ -299,6 +301,8 @@ bool CleanupHistory::append(const CleanupRecord &record, QString *error) const
         line = recordLine(record, entries) + '\n';
     }
     if (line.size() > limits.bytes) {
+        //: Why the history cannot be written, as in "The history of cleanups cannot be written
+        //: (the cleanup is too large for the history). Cleanups go on without it."
         setError(error, QCoreApplication::translate("CleanupHistory",
                                                     "the cleanup is too large for the history"));
         return false;

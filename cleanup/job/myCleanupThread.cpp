@@ -7,8 +7,13 @@
 QString myCleanupThread::statusText(const CleanupTarget &target)
 {
     if (target.isDrive)
+        //: The progress window's status line while a drive is cleaned: %1 its folder, %2 its
+        //: volume's name, %3 its maker and model, as "Cleaning up /media/ann/HOLIDAY/ HOLIDAY
+        //: [SanDisk 1.00 Cruzer Blade]"
         return myCleanupThread::tr("Cleaning up %1 %2 [%3]")
             .arg(target.targetPath, target.volumeLabel, DeviceText(target));
+    //: The progress window's status line while a folder is cleaned: %1 the folder, %2 the word
+    //: "Folder"; keep the four blanks
     return myCleanupThread::tr("Cleaning up %1    [%2]").arg(target.targetPath, DeviceText(target));
 }
 
@@ -30,6 +35,7 @@ void myCleanupThread::stop()
 
 void myCleanupThread::run()
 {
+    //: The progress window's status line before the cleanup's first drive or folder
     emit statusChanged(tr("Initializing cleanup"));
     // Read and compiled once: a rule change during a cleanup takes effect at the next one.
     CleanupRun cleanup(rules ? *rules : ReadCleanupRules(), stopRequested);

@@ -96,10 +96,13 @@ QVariant CleanupDetailsModel::headerData(int section, Qt::Orientation orientatio
         return {};
     switch (section) {
     case PathColumn:
+        //: Heading of the details' column of paths, relative to the drive or folder cleaned
         return tr("Path");
     case SizeColumn:
+        //: Heading of the details' column of each removed file's or folder's size
         return tr("Size");
     case ResultColumn:
+        //: Heading of the details' column that says whether each entry was removed, and why not
         return tr("Result");
     }
     return {};
@@ -148,7 +151,13 @@ QString CleanupDetailsModel::problemText(const CleanupProblem &problem, int colu
     case PathColumn:
         return problemPathText(target, problem.path);
     case ResultColumn:
-        return (problem.reading ? tr("Not read: %1") : tr("Not removed: %1")).arg(problem.reason);
+        if (problem.reading)
+            //: In the details' Result column: a folder the cleanup could not read; %1 is the
+            //: reason, such as the system's "Permission denied"
+            return tr("Not read: %1").arg(problem.reason);
+        //: In the details' Result column: an entry the cleanup could not remove; %1 is the
+        //: reason, such as the system's "Permission denied"
+        return tr("Not removed: %1").arg(problem.reason);
     }
     return {};
 }
@@ -170,13 +179,19 @@ QString CleanupDetailsModel::removedText(qsizetype entry, int column, SizeForm s
 
 QString CleanupDetailsModel::removedResultText() const
 {
-    return dryRun ? tr("Would be removed") : tr("Removed");
+    if (dryRun)
+        //: In the Result column of a preview: the cleanup would remove this entry
+        return tr("Would be removed");
+    //: In the details' Result column: the cleanup removed this entry
+    return tr("Removed");
 }
 
 QString CleanupDetailsModel::leftOutText(int column) const
 {
     if (column != PathColumn)
         return {};
+    //: The last row of a long list: the details keep the first 10,000 removed entries of each
+    //: drive or folder; the rest were removed too, but are only counted, not listed
     return tr("… and %n more removed entries, not kept", nullptr,
               PluralCount(target.removedEntries->leftOut));
 }

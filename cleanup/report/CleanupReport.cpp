@@ -43,14 +43,17 @@ QString driveSection(const CleanupTarget &target)
     html += QLatin1String(
         "<table width=\"100%\"><tr><td><img src=\":/wndBrisklo/Resources/USBDrive.png\">");
     html += QLatin1String("</td><td>&nbsp;</td><td width=\"100%\"><table width=\"100%\">");
+    //: A row of the report: the folder of the drive that was cleaned, as "/media/ann/HOLIDAY/"
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Target path"), HeaderValue,
                 target.targetPath.toHtmlEscaped());
+    //: A row of the report: the drive's maker and model, as "SanDisk 1.00 Cruzer Blade"
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Device info"), HeaderValue,
                 ShownDeviceText(target.deviceInfo).toHtmlEscaped());
     if (!target.driveKind.isEmpty())
         //: A row of the report: the drive's kind, "memory stick", "USB disk" or "memory card"
         html += row(QT_TRANSLATE_NOOP("CleanupReport", "Kind of drive"), HeaderValue,
                     target.driveKind.toHtmlEscaped());
+    //: A row of the report: the name the drive's volume carries, as "HOLIDAY"
     html += row(QT_TRANSLATE_NOOP("CleanupReport", "Volume label"), HeaderValue,
                 target.volumeLabel.toHtmlEscaped());
     html += QLatin1String("</table>");
@@ -111,8 +114,12 @@ QString CleanupReportHtml(const QList<CleanupTarget> &targets)
 
 QString NotRemovedText(const QList<CleanupProblem> &failures)
 {
-    return QCoreApplication::translate("CleanupReport", "Not removed: %1 (%2)")
-        .arg(failures.size())
+    //: In the report and in a tray message, after what a cleanup removed: the files and
+    //: folders it could not remove (or folders it could not read). %1 is the system's reason
+    //: for the first of them, such as "Permission denied"
+    return QCoreApplication::translate("CleanupReport",
+                                       "%Ln entries could not be removed or read (%1).", nullptr,
+                                       PluralCount(failures.size()))
         .arg(failures.constFirst().reason);
 }
 

@@ -14,11 +14,16 @@ bool WriteCleanupDetails(QIODevice &device, const QList<CleanupTarget> &targets,
     QTextStream out(&device);
     out.setEncoding(QStringConverter::Utf8);
     for (const CleanupTarget &target : targets) {
+        //: A line of a saved details file, before a tab and the folder of the drive or the
+        //: folder that was cleaned
         out << QCoreApplication::translate("DetailsFile", "Target path") << '\t'
             << PrintedPath::of(target.nativePath) << '\n';
+        //: A line of a saved details file, before a tab and the drive's maker and model (or
+        //: "Folder")
         out << QCoreApplication::translate("DetailsFile", "Device info") << '\t'
             << SafeText::escaped(DeviceText(target)) << '\n';
         if (target.isDrive)
+            //: A line of a saved details file, before a tab and the name of the drive's volume
             out << QCoreApplication::translate("DetailsFile", "Volume label") << '\t'
                 << SafeText::escaped(target.volumeLabel) << '\n';
         out << CleanupFiguresText(target, dryRun, SizeForm::Exact) << '\n';

@@ -16,17 +16,21 @@ int PluralCount(qint64 count)
 QString DeviceText(const CleanupTarget &target)
 {
     return target.isDrive ? ShownDeviceText(target.deviceInfo)
+                          //: Where a drive shows its maker and model, a folder that was cleaned
+                          //: shows this, as in "/home/ann/Photos/ [Folder]": the kind of target
                           : QCoreApplication::translate("TargetText", "Folder");
 }
 
 QString FileCountText(qint64 count)
 {
+    //: A count that goes into "Removed %1 and %2, %3."
     return QCoreApplication::translate("TargetText", "%1 files", nullptr, PluralCount(count))
         .arg(count);
 }
 
 QString FolderCountText(qint64 count)
 {
+    //: A count that goes into "Removed %1 and %2, %3."
     return QCoreApplication::translate("TargetText", "%1 folders", nullptr, PluralCount(count))
         .arg(count);
 }
@@ -44,9 +48,12 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun, SizeForm si
 {
     switch (target.outcome) {
     case CleanupTarget::Outcome::Pending:
+        //: The figures of a drive or folder the cleanup never reached, as it was stopped first
         return QCoreApplication::translate("TargetText",
                                            "Not cleaned: the cleanup was stopped before it.");
     case CleanupTarget::Outcome::CouldNotOpen:
+        //: The figures of a drive or folder the cleanup could not open; %1 is the system's
+        //: reason, such as "No such file or directory"
         return QCoreApplication::translate("TargetText", "Could not be opened: %1")
             .arg(target.openFailure);
     case CleanupTarget::Outcome::Protected:
@@ -56,16 +63,26 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun, SizeForm si
     case CleanupTarget::Outcome::Cleaned:
         break;
     }
-    QString text =
-        (dryRun ? QCoreApplication::translate("TargetText", "Would remove %1 and %2, %3.")
-                : QCoreApplication::translate("TargetText", "Removed %1 and %2, %3."))
-            .arg(FileCountText(target.filesRemoved), FolderCountText(target.foldersRemoved),
-                 SizeText(target.spaceFreed, sizes));
+    QString text;
+    if (dryRun)
+        //: The figures of a preview: what the cleanup would remove. %1 is "3 files", %2
+        //: "2 folders", %3 the space it would free ("1.5 MB")
+        text = QCoreApplication::translate("TargetText", "Would remove %1 and %2, %3.");
+    else
+        //: The figures of a cleanup: what it removed. %1 is "3 files", %2 "2 folders", %3 the
+        //: space freed ("1.5 MB")
+        text = QCoreApplication::translate("TargetText", "Removed %1 and %2, %3.");
+    text = text.arg(FileCountText(target.filesRemoved), FolderCountText(target.foldersRemoved),
+                    SizeText(target.spaceFreed, sizes));
     if (!target.failures.isEmpty())
+        //: A sentence after "Removed %1 and %2, %3.": the files and folders the cleanup could not
+        //: remove, or folders it could not read
         text += QLatin1Char(' ') +
-                QCoreApplication::translate("TargetText", "%n not removed or not read.", nullptr,
-                                            int(target.failures.size()));
+                QCoreApplication::translate("TargetText", "%Ln entries not removed or not read.",
+                                            nullptr, PluralCount(target.failures.size()));
     if (target.isDrive && !dryRun)
+        //: A sentence after "Removed %1 and %2, %3.": the drive's free space before the cleanup
+        //: and after it, as "1.5 GB"
         text += QLatin1Char(' ') +
                 QCoreApplication::translate("TargetText", "Free space %1 before, %2 after.")
                     .arg(SizeText(target.freeSpaceBefore, sizes),

@@ -64,8 +64,11 @@ CleanupDetailsView::CleanupDetailsView(QWidget *parent)
     figures->setObjectName(QStringLiteral("figures"));
     entries->setObjectName(QStringLiteral("entries"));
     saveButton->setObjectName(QStringLiteral("saveButton"));
+    //: Read by screen readers for the box that chooses which drive or folder of the cleanup
+    //: is listed (a noun: the drive or folder cleaned)
     targetChoice->setAccessibleName(tr("Target"));
     targetChoice->setAccessibleDescription(tr("The drive or folder whose entries are listed"));
+    //: Read by screen readers for the list of the files and folders removed or not removed
     entries->setAccessibleName(tr("Entries"));
     saveButton->setAccessibleDescription(tr("Write the details of every target to a text file"));
     // Outside text (paths, device texts, the system's reasons) is shown as it is.

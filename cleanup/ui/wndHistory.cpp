@@ -33,6 +33,7 @@ wndHistory::wndHistory(QWidget *parent, const CleanupHistory &history, const QDa
     resize(680, 520);
     recordList->setObjectName(QStringLiteral("recordList"));
     recordList->setUniformItemSizes(true);
+    //: Read by screen readers for the list of the cleanups the program ran (a plural noun)
     recordList->setAccessibleName(tr("Cleanups"));
     recordList->setAccessibleDescription(
         tr("Every cleanup Brisklo ran, newest first; the entries of the chosen one follow"));

@@ -146,19 +146,20 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(WriteCleanupDetails(buffer, {drive, gone}));
-        QCOMPARE(QString::fromUtf8(buffer.data()),
-                 QString("Target path\t/media/stick/\n"
-                         "Device info\tGeneric 8.07\n"
-                         "Volume label\tSTICK\n"
-                         "Removed 1 files and 0 folders, 4 bytes. 1 not removed or not read. "
-                         "Free space 0 bytes before, 0 bytes after.\n"
-                         "x/.DS_Store\t\tNot removed: Read-only file system\n"
-                         ".DS_Store\t4 bytes\tRemoved\n"
-                         "\n"
-                         "Target path\t/media/gone/\n"
-                         "Device info\tOrdner\n"
-                         "Could not be opened: No such file or directory\n"
-                         "\n"));
+        QCOMPARE(
+            QString::fromUtf8(buffer.data()),
+            QString("Target path\t/media/stick/\n"
+                    "Device info\tGeneric 8.07\n"
+                    "Volume label\tSTICK\n"
+                    "Removed 1 files and 0 folders, 4 bytes. 1 entries not removed or not read. "
+                    "Free space 0 bytes before, 0 bytes after.\n"
+                    "x/.DS_Store\t\tNot removed: Read-only file system\n"
+                    ".DS_Store\t4 bytes\tRemoved\n"
+                    "\n"
+                    "Target path\t/media/gone/\n"
+                    "Device info\tOrdner\n"
+                    "Could not be opened: No such file or directory\n"
+                    "\n"));
     }
 };
 

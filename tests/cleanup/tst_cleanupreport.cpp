@@ -147,8 +147,8 @@ private slots:
         CleanupTarget photos = folder("/home/ann/Photos/");
         for (CleanupTarget *target : {&stick, &photos})
             target->failures = {{"x/.DS_Store", "Permission <denied>"}, {"x/._a", "Other"}};
-        const QString line = "<tr><td colspan=\"2\"><b>Not removed: 2 (Permission "
-                             "&lt;denied&gt;)</b></td></tr></table>";
+        const QString line = "<tr><td colspan=\"2\"><b>2 entries could not be removed or read "
+                             "(Permission &lt;denied&gt;).</b></td></tr></table>";
         QVERIFY(CleanupReportHtml({stick}).contains(
             "folders removed</b></td><td nowrap>0</td></tr>" + line));
         QVERIFY(CleanupReportHtml({photos}).contains("folders removed</b></td><td witdh=\"100%\">0"

@@ -101,7 +101,7 @@ private slots:
             QCOMPARE(problem, QString());
             QCOMPARE(rules, QStringList({".DS_Store"}));
         } else {
-            QCOMPARE(problem, "cannot read the stored rules in '" + file + "': " + why);
+            QCOMPARE(problem, why);
             QCOMPARE(rules, DefaultCleanupRules());
         }
         QDir(file).removeRecursively();

@@ -124,6 +124,43 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
+
+    // What the native speakers asked for: one term for a USB drive in each language (the kind
+    // "memory stick" has a word of its own), and French spaces that never break a line before
+    // ":", ";", "?", "!" or inside « ».
+    void languageKeepsItsConventions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("German: USB-Laufwerk")
+            << "brisklo_de.ts" << QStringLiteral("USB-Speicherlaufwerk");
+        QTest::newRow("French: lecteur USB") << "brisklo_fr.ts" << QStringLiteral("clé USB");
+        QTest::newRow("Spanish: unidad USB") << "brisklo_es.ts" << QStringLiteral("memoria USB");
+        QTest::newRow("French: no-break spaces")
+            << "brisklo_fr.ts" << QStringLiteral("[ \\t](:|;|\\?|!|»)|«[ \\t]");
+    }
+    void languageKeepsItsConventions()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, fault);
+        QString error;
+        const QList<TsMessage> messages = ReadTsFile(TsFolder + '/' + file, &error);
+        QVERIFY2(!messages.isEmpty(), qPrintable(error));
+        const QRegularExpression faulty(fault);
+        const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        QStringList faults;
+        for (const TsMessage &message : messages) {
+            if (message.context == QLatin1String("DriveKind"))
+                continue;
+            for (const QString &translation : message.translations) {
+                // The tags of markup follow no language.
+                const QString shown = QString(translation).remove(tag);
+                if (shown.contains(faulty))
+                    faults.append(described(message) + " -> " + translation);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_TranslationFiles)

@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(message.title, QString("Brisklo"));
         const QString shownPath = escaped ? mountPoint.toHtmlEscaped() : mountPoint;
         QVERIFY2(message.body.contains(shownPath + '/'), qPrintable(message.body));
-        QVERIFY2(message.body.contains("Not removed: 1 (Operation not permitted)"),
+        QVERIFY2(message.body.contains("could not be removed or read (Operation not permitted)."),
                  qPrintable(message.body));
         QCOMPARE(message.body.contains('<'), !escaped);
     }

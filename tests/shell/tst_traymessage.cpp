@@ -63,7 +63,8 @@ private slots:
         QVERIFY2(message.contains(mountPoint + '/'), qPrintable(message));
         // The device's own text is "Generic  8.07 Flash Disk": its padding is not shown.
         QVERIFY2(message.contains("[Generic 8.07 Flash Disk]"), qPrintable(message));
-        QVERIFY2(message.contains("Not removed: 1 (Operation not permitted)"), qPrintable(message));
+        QVERIFY2(message.contains("could not be removed or read (Operation not permitted)."),
+                 qPrintable(message));
         qunsetenv("BRISKLO_SYSFS_ROOT");
     }
 };

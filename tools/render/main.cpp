@@ -44,13 +44,12 @@ bool renderWindows(const QString &folder)
 // The windows in a language ("de"; English when empty) and a font (the system's when none).
 bool renderIn(const QString &folder, const QString &language, const std::optional<QFont> &font)
 {
-    std::optional<Translations> translations;
-    if (!language.isEmpty() && language != English) {
-        if (!Translations::shippedLanguages().contains(language))
-            QTextStream(stderr) << "brisklo-render: no translation for \"" << language
-                                << "\": its texts are drawn in English\n";
-        translations.emplace(QLocale(language));
-    }
+    const bool english = language.isEmpty() || language == English;
+    if (!english && !Translations::shippedLanguages().contains(language))
+        QTextStream(stderr) << "brisklo-render: no translation for \"" << language
+                            << "\": its texts are drawn in English\n";
+    // English too, for its plural forms ("1 file"), as the program loads them.
+    const Translations translations(QLocale(english ? English : language));
     if (font)
         QApplication::setFont(*font);
     return renderWindows(folder);
