@@ -25,14 +25,14 @@ QString FileCountText(qint64 count)
 {
     //: A count that goes into "Removed %1 and %2, %3."
     return QCoreApplication::translate("TargetText", "%1 files", nullptr, PluralCount(count))
-        .arg(count);
+        .arg(QLocale().toString(count));
 }
 
 QString FolderCountText(qint64 count)
 {
     //: A count that goes into "Removed %1 and %2, %3."
     return QCoreApplication::translate("TargetText", "%1 folders", nullptr, PluralCount(count))
-        .arg(count);
+        .arg(QLocale().toString(count));
 }
 
 QString SizeText(qint64 bytes, SizeForm form)

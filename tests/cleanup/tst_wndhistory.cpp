@@ -175,7 +175,7 @@ private slots:
         }
         const QString text = HistoryListText(huge);
         QVERIFY2(text.contains(RoundedSize(std::numeric_limits<qint64>::max())), qPrintable(text));
-        QVERIFY2(text.contains(QString::number(std::numeric_limits<qint64>::max()) + " files"),
+        QVERIFY2(text.contains(QLocale().toString(std::numeric_limits<qint64>::max()) + " files"),
                  qPrintable(text));
         QVERIFY2(!text.contains(" -"), qPrintable(text));
     }

@@ -155,6 +155,9 @@ private slots:
         QTest::newRow("Austrian German, plural")
             << "de_AT" << qint64(2) << qint64(3) << "Details der Bereinigung"
             << "2 Dateien und 3 Ordner entfernt, 0 Bytes.";
+        QTest::newRow("German, counts in German numbers")
+            << "de_DE" << qint64(12345) << qint64(3) << "Details der Bereinigung"
+            << "12.345 Dateien und 3 Ordner entfernt, 0 Bytes.";
         QTest::newRow("French, none is singular")
             << "fr_FR" << qint64(0) << qint64(1) << "Détails du nettoyage"
             << "0 fichier et 1 dossier supprimés, 0 octets.";
