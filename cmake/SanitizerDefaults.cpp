@@ -22,8 +22,10 @@ const char *__ubsan_default_options()
 const char *__lsan_default_suppressions()
 {
     // libdbus keeps the read buffer of the session bus connection (the tray icon's) until
-    // dbus_shutdown(), which Qt never calls.
-    return "leak:libdbus-1.so\n";
+    // dbus_shutdown(), which Qt never calls. Qt's Wayland plugin leaves some of the
+    // compositor's proxies (of the seat and its devices) to the end of the process.
+    return "leak:libdbus-1.so\n"
+           "leak:libwayland-client.so\n";
 }
 
 } // extern "C"
