@@ -306,11 +306,11 @@ int CleanCommand::tell(const CleanupTarget &target)
     const QString path = PrintedPath::of(target.nativePath);
     switch (target.outcome) {
     case CleanupTarget::Outcome::CouldNotOpen:
-        err << "brisklo-clean: cannot clean '" << path << "': " << target.openFailure << '\n';
+        err << "brisklo-clean: cannot clean '" << path << "': " << target.failureReason << '\n';
         return 1;
     case CleanupTarget::Outcome::Protected:
         err << "brisklo-clean: refusing to clean '" << path << "', "
-            << CleanReport::systemFolderRefusal() << '\n';
+            << CleanReport::systemFolderRefusal(target) << '\n';
         return 1;
     case CleanupTarget::Outcome::Pending:
     case CleanupTarget::Outcome::Cleaned:

@@ -42,9 +42,9 @@ QJsonArray errorsOf(const CleanupTarget &target)
 {
     switch (target.outcome) {
     case CleanupTarget::Outcome::CouldNotOpen:
-        return {error(target.nativePath, target.openFailure)};
+        return {error(target.nativePath, target.failureReason)};
     case CleanupTarget::Outcome::Protected:
-        return {error(target.nativePath, systemFolderRefusal())};
+        return {error(target.nativePath, systemFolderRefusal(target))};
     case CleanupTarget::Outcome::Pending:
     case CleanupTarget::Outcome::Cleaned:
         break;
@@ -64,9 +64,14 @@ QString jsonText(const QJsonValue &value)
 
 } // namespace
 
-QString systemFolderRefusal()
+QString systemFolderRefusal(const CleanupTarget &target)
 {
-    return QStringLiteral("a system folder (use --no-preserve-root to override)");
+    const QString why = target.failureReason.isEmpty()
+                            ? QStringLiteral("a system folder")
+                            : QStringLiteral("cannot check whether it lies inside a system "
+                                             "folder: %1")
+                                  .arg(target.failureReason);
+    return why + QStringLiteral(" (use --no-preserve-root to override)");
 }
 
 QString text(const CleanupTarget &target, bool dryRun)

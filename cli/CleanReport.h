@@ -17,8 +17,8 @@ namespace CleanReport {
 // dry run's figures say what would be removed.
 QString text(const CleanupTarget &target, bool dryRun);
 
-// Why a system folder was refused as a target.
-QString systemFolderRefusal();
+// Why a target was refused as a system folder, or as one that may lie inside one.
+QString systemFolderRefusal(const CleanupTarget &target);
 
 // The JSON report, written as the cleanup goes: one array with an object per target holding
 // every field under its own name, and the problems as "errors": [{"path", "error"}]; a target

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,13 +21,16 @@ namespace FileTree {
 enum class EntryKind : unsigned char { File, Folder, Link, Unexamined };
 
 // Where a folder lives; a folder re-opened through its parent must have the same identity.
+// object is 128 bits wide: some file systems (ReFS) number their files that wide, and reuse
+// the lower 64 bits; objectHigh is 0 wherever numbers are narrower.
 struct Identity
 {
     quint64 volume = 0;
     quint64 object = 0;
+    quint64 objectHigh = 0;
     bool operator==(const Identity &other) const
     {
-        return volume == other.volume && object == other.object;
+        return volume == other.volume && object == other.object && objectHigh == other.objectHigh;
     }
 };
 
@@ -86,6 +90,11 @@ public:
     Folder child(const char *name, Status *status = nullptr) const;
     // The folder holding this one; check its identity before trusting it.
     Folder parent() const;
+    // Calls found with the identity of each folder holding this one, from its parent up to
+    // the root, until found returns true. Those folders are opened for their identity alone,
+    // so one that the user may not list counts as well. Not ok, with the system's reason,
+    // when a folder on the way cannot be reached: the climb did not finish.
+    Status climb(const std::function<bool(const Identity &)> &found) const;
     // Where the system finds this folder at this moment, as an absolute path; empty when it
     // cannot say (a path too long to name). See isWithin().
     QByteArray currentPath() const;

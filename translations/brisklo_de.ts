@@ -369,6 +369,11 @@
             <numerusform>%Ln Einträge nicht entfernt oder nicht gelesen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Refused: Brisklo could not check whether it lies inside a system folder: %1</source>
+        <extracomment>The figures of a folder refused because Brisklo could not tell whether it lies inside a system folder; %1 is the system&apos;s reason, such as &quot;Access is denied&quot;</extracomment>
+        <translation>Abgelehnt: Brisklo konnte nicht prüfen, ob der Ordner in einem Systemordner liegt: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

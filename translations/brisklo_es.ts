@@ -369,6 +369,11 @@
             <numerusform>%Ln elementos no eliminados o no leídos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Refused: Brisklo could not check whether it lies inside a system folder: %1</source>
+        <extracomment>The figures of a folder refused because Brisklo could not tell whether it lies inside a system folder; %1 is the system&apos;s reason, such as &quot;Access is denied&quot;</extracomment>
+        <translation>Rechazado: Brisklo no pudo comprobar si está dentro de una carpeta del sistema: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

@@ -369,6 +369,11 @@
             <numerusform>%Ln éléments non supprimés ou non lus.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Refused: Brisklo could not check whether it lies inside a system folder: %1</source>
+        <extracomment>The figures of a folder refused because Brisklo could not tell whether it lies inside a system folder; %1 is the system&apos;s reason, such as &quot;Access is denied&quot;</extracomment>
+        <translation>Refusé&#xa0;: Brisklo n&apos;a pas pu vérifier s&apos;il se trouve dans un dossier système&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateClient</name>

@@ -58,9 +58,11 @@ void CleanupRun::cleanTarget(CleanupTarget &target)
     FileTree::Folder folder = FileTree::Folder::open(target.nativePath, &status);
     if (!folder.isOpen()) {
         target.outcome = CleanupTarget::Outcome::CouldNotOpen;
-        target.openFailure = status.text();
-    } else if (protectedFolders.protects(folder)) {
+        target.failureReason = status.text();
+    } else if (protectedFolders.protects(folder, &status)) {
         target.outcome = CleanupTarget::Outcome::Protected;
+        if (!status.ok())
+            target.failureReason = status.text();
     } else {
         target.recordResults(walk.clean(folder, target.nativePath), folder);
         target.outcome = CleanupTarget::Outcome::Cleaned;

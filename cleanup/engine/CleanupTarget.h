@@ -20,8 +20,8 @@ struct CleanupTarget
     enum class Outcome {
         Pending,
         Cleaned,      // walked, to its end or until stopped
-        CouldNotOpen, // see openFailure
-        Protected,    // the folder the run refuses to clean
+        CouldNotOpen, // see failureReason
+        Protected,    // a protected folder, or one whose place could not be checked
     };
 
     // A drive's root given as text, with the drive's device description. It is cleaned as a
@@ -59,7 +59,9 @@ struct CleanupTarget
     qint64 foldersRemoved = 0;
     qint64 spaceFreed = 0;
     Outcome outcome = Outcome::Pending;
-    QString openFailure; // the system's reason, when the target could not be opened
+    // The system's reason when the target could not be opened, or when a Protected target's
+    // place among the protected folders could not be checked (empty when it is one of them).
+    QString failureReason;
     QList<CleanupProblem> failures;
     QList<CleanupProblem> notes;
     // What was removed, entry by entry, where the cleanup kept that; shared by every copy.

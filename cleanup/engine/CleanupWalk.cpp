@@ -67,7 +67,7 @@ struct IdentityHash
 {
     std::size_t operator()(const FileTree::Identity &identity) const
     {
-        return std::hash<quint64>()(identity.object * 31 + identity.volume);
+        return std::hash<quint64>()((identity.object ^ identity.objectHigh) * 31 + identity.volume);
     }
 };
 

@@ -25,31 +25,27 @@ void ProtectedFolders::add(const QByteArray &path, bool withContents)
 bool ProtectedFolders::protects(const QByteArray &path) const
 {
     const FileTree::Folder folder = FileTree::Folder::open(path);
-    return folder.isOpen() && protects(folder);
+    FileTree::Status climbFailure;
+    return folder.isOpen() && protects(folder, &climbFailure) && climbFailure.ok();
 }
 
-bool ProtectedFolders::protects(const FileTree::Folder &folder) const
+// The climb compares each folder above this one, wherever the path led to it, up to the root.
+bool ProtectedFolders::protects(const FileTree::Folder &folder,
+                                FileTree::Status *climbFailure) const
 {
     const std::optional<FileTree::Identity> identity = folder.identity();
     if (!identity)
         return false;
-    return folders.contains(*identity) || trees.contains(*identity) ||
-           (!trees.isEmpty() && isInsideTree(folder, *identity));
-}
-
-// Climbs from the folder's parent to the root of its volume, comparing each folder on the way.
-// The parents are those of the folder as it is now, wherever the path led to it.
-bool ProtectedFolders::isInsideTree(const FileTree::Folder &folder,
-                                    const FileTree::Identity &identity) const
-{
-    FileTree::Identity below = identity;
-    for (FileTree::Folder above = folder.parent(); above.isOpen(); above = above.parent()) {
-        const std::optional<FileTree::Identity> aboveIdentity = above.identity();
-        if (!aboveIdentity || *aboveIdentity == below) // the root is its own parent
-            return false;
-        if (trees.contains(*aboveIdentity))
-            return true;
-        below = *aboveIdentity;
-    }
-    return false;
+    if (folders.contains(*identity) || trees.contains(*identity))
+        return true;
+    if (trees.isEmpty())
+        return false;
+    bool inside = false;
+    const FileTree::Status climbed = folder.climb([this, &inside](const FileTree::Identity &above) {
+        inside = trees.contains(above);
+        return inside;
+    });
+    if (climbFailure)
+        *climbFailure = climbed;
+    return inside || !climbed.ok();
 }

@@ -19,14 +19,15 @@ public:
     // Protects the folder at the path, and with withContents every folder inside it as well.
     // A path that cannot be opened protects nothing.
     void add(const QByteArray &path, bool withContents);
-    // Whether the open folder is a protected one or lies inside one protected with its contents.
-    bool protects(const FileTree::Folder &folder) const;
-    // The same for the folder at a path as the user named it; false when it cannot be opened.
+    // Whether the open folder is a protected one or lies inside one protected with its
+    // contents. A folder whose place cannot be checked, as the climb to its root did not
+    // finish, is refused as well: climbFailure then holds the system's reason (ok otherwise).
+    bool protects(const FileTree::Folder &folder, FileTree::Status *climbFailure = nullptr) const;
+    // Whether the folder at a path as the user named it is found to be protected; false when
+    // it cannot be opened or its place cannot be checked, which the cleanup itself refuses.
     bool protects(const QByteArray &path) const;
 
 private:
-    bool isInsideTree(const FileTree::Folder &folder, const FileTree::Identity &identity) const;
-
     QList<FileTree::Identity> folders; // each folder alone
     QList<FileTree::Identity> trees;   // each folder with everything inside it
 };

@@ -155,7 +155,7 @@ QJsonObject targetJson(const CleanupTarget &target, qsizetype limit)
     object.insert(
         QLatin1String("outcome"),
         wordOf(outcomeWords, target.outcome).value_or(QLatin1String(outcomeWords[0].word)));
-    object.insert(QLatin1String("openFailure"), target.openFailure);
+    object.insert(QLatin1String("openFailure"), target.failureReason);
     object.insert(QLatin1String("freeBefore"), target.freeSpaceBefore);
     object.insert(QLatin1String("freeAfter"), target.freeSpaceAfter);
     object.insert(QLatin1String("spaceFreed"), target.spaceFreed);
@@ -177,7 +177,7 @@ std::optional<CleanupTarget> targetFromJson(const QJsonObject &object, PathReade
     target.volumeLabel = object.value(QLatin1String("label")).toString();
     target.outcome = valueOf(outcomeWords, object.value(QLatin1String("outcome")).toString())
                          .value_or(CleanupTarget::Outcome::Pending);
-    target.openFailure = object.value(QLatin1String("openFailure")).toString();
+    target.failureReason = object.value(QLatin1String("openFailure")).toString();
     target.freeSpaceBefore = object.value(QLatin1String("freeBefore")).toInteger();
     target.freeSpaceAfter = object.value(QLatin1String("freeAfter")).toInteger();
     target.spaceFreed = object.value(QLatin1String("spaceFreed")).toInteger();

@@ -55,8 +55,15 @@ QString CleanupFiguresText(const CleanupTarget &target, bool dryRun, SizeForm si
         //: The figures of a drive or folder the cleanup could not open; %1 is the system's
         //: reason, such as "No such file or directory"
         return QCoreApplication::translate("TargetText", "Could not be opened: %1")
-            .arg(target.openFailure);
+            .arg(target.failureReason);
     case CleanupTarget::Outcome::Protected:
+        if (!target.failureReason.isEmpty())
+            //: The figures of a folder refused because Brisklo could not tell whether it lies
+            //: inside a system folder; %1 is the system's reason, such as "Access is denied"
+            return QCoreApplication::translate("TargetText",
+                                               "Refused: Brisklo could not check whether it "
+                                               "lies inside a system folder: %1")
+                .arg(target.failureReason);
         return QCoreApplication::translate(
             "TargetText",
             "Refused: a system folder, which holds the operating system or its programs.");

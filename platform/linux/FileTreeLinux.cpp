@@ -208,6 +208,29 @@ Folder Folder::parent() const
     return child("..");
 }
 
+// O_PATH opens a folder without reading it: only its identity is asked.
+Status Folder::climb(const std::function<bool(const Identity &)> &found) const
+{
+    std::optional<Identity> belowIdentity = identity();
+    if (!belowIdentity)
+        return statusOf(-1);
+    Folder above; // the folder reached last, from which the climb goes on
+    int below = descriptor(handle);
+    for (;;) {
+        const int fd = ::openat(below, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return statusOf(-1);
+        above = Folder(fd);
+        below = fd;
+        const std::optional<Identity> aboveIdentity = above.identity();
+        if (!aboveIdentity)
+            return statusOf(-1);
+        if (*aboveIdentity == *belowIdentity || found(*aboveIdentity)) // the root is its own parent
+            return {};
+        belowIdentity = aboveIdentity;
+    }
+}
+
 void Folder::close()
 {
     if (isOpen())

@@ -219,10 +219,27 @@ std::wstring pathOfHandle(HANDLE handle)
     }
 }
 
-// A folder handle from a path; a link there is followed unless told otherwise.
-HANDLE openFolderAt(const std::wstring &path, DWORD flags, DWORD *error)
+// The folder holding the one at a "\\?\" path as the system gives it: "\\?\C:\a" is held by
+// "\\?\C:\", "\\?\UNC\server\share\a" by "\\?\UNC\server\share\". Empty for a volume's or a
+// share's root.
+std::wstring parentPath(const std::wstring &path)
 {
-    const HANDLE handle = CreateFileW(path.c_str(), folderAccess | SYNCHRONIZE, shareAll, nullptr,
+    // The root ends with the separator after "C:" (or a volume's GUID name), or after a share.
+    const std::wstring unc = L"\\\\?\\UNC\\";
+    const bool isShare = path.rfind(unc, 0) == 0;
+    std::size_t root = path.find(L'\\', isShare ? unc.size() : 4);
+    if (isShare && root != std::wstring::npos)
+        root = path.find(L'\\', root + 1);
+    if (root == std::wstring::npos || root + 1 >= path.size())
+        return {};
+    const std::size_t separator = path.find_last_of(L'\\');
+    return path.substr(0, separator == root ? root + 1 : separator);
+}
+
+// A folder handle from a path; a link there is followed unless told otherwise.
+HANDLE openFolderAt(const std::wstring &path, ACCESS_MASK access, DWORD flags, DWORD *error)
+{
+    const HANDLE handle = CreateFileW(path.c_str(), access | SYNCHRONIZE, shareAll, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         *error = GetLastError();
@@ -314,7 +331,7 @@ Folder &Folder::operator=(Folder &&other) noexcept
 Folder Folder::open(const QByteArray &path, Status *status)
 {
     DWORD error = ERROR_SUCCESS;
-    const HANDLE handle = openFolderAt(extendedPath(wideFromWtf8(path)), 0, &error);
+    const HANDLE handle = openFolderAt(extendedPath(wideFromWtf8(path)), folderAccess, 0, &error);
     setStatus(status, error);
     return Folder(folderHandle(handle));
 }
@@ -340,14 +357,34 @@ Folder Folder::child(const char *name, Status *status) const
 
 Folder Folder::parent() const
 {
-    std::wstring path = pathOfHandle(systemHandle(handle));
-    const std::size_t separator = path.find_last_of(L'\\');
-    // "\\?\C:\" has no parent; "\\?\C:\a" has "\\?\C:\".
-    if (path.empty() || separator == std::wstring::npos || separator + 1 == path.size())
+    const std::wstring path = parentPath(pathOfHandle(systemHandle(handle)));
+    if (path.empty())
         return Folder();
-    path.resize(path.find(L'\\', 4) == separator ? separator + 1 : separator);
     DWORD error;
-    return Folder(folderHandle(openFolderAt(path, FILE_FLAG_OPEN_REPARSE_POINT, &error)));
+    return Folder(
+        folderHandle(openFolderAt(path, folderAccess, FILE_FLAG_OPEN_REPARSE_POINT, &error)));
+}
+
+// Each folder above is opened by the path the system gives for this one now, for its
+// attributes only: a folder the user may not list (C:\Windows\Temp) is still compared.
+Status Folder::climb(const std::function<bool(const Identity &)> &found) const
+{
+    std::wstring path = pathOfHandle(systemHandle(handle));
+    if (path.empty())
+        return statusOf(GetLastError());
+    for (path = parentPath(path); !path.empty(); path = parentPath(path)) {
+        DWORD error;
+        const Folder above(folderHandle(
+            openFolderAt(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT, &error)));
+        if (!above.isOpen())
+            return statusOf(error);
+        const std::optional<Identity> aboveIdentity = above.identity();
+        if (!aboveIdentity)
+            return statusOf(GetLastError());
+        if (found(*aboveIdentity))
+            break;
+    }
+    return {};
 }
 
 QByteArray Folder::currentPath() const
@@ -384,8 +421,19 @@ void Folder::close()
     handle = closedHandle;
 }
 
+// The 128-bit file ID where the file system gives one (ReFS reuses the 64-bit index of
+// another file); the 64-bit index elsewhere (FAT). A volume answers the same way every time.
 std::optional<Identity> Folder::identity() const
 {
+    FILE_ID_INFO id;
+    if (GetFileInformationByHandleEx(systemHandle(handle), FileIdInfo, &id, sizeof id)) {
+        Identity identity{id.VolumeSerialNumber};
+        static_assert(sizeof id.FileId.Identifier == 2 * sizeof(quint64));
+        std::memcpy(&identity.object, id.FileId.Identifier, sizeof identity.object);
+        std::memcpy(&identity.objectHigh, id.FileId.Identifier + sizeof identity.object,
+                    sizeof identity.objectHigh);
+        return identity;
+    }
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(systemHandle(handle), &info))
         return std::nullopt;

@@ -141,7 +141,7 @@ private slots:
         });
         CleanupTarget gone = CleanupTarget::recorded("/media/gone/", QString(), false);
         gone.outcome = CleanupTarget::Outcome::CouldNotOpen;
-        gone.openFailure = "No such file or directory";
+        gone.failureReason = "No such file or directory";
 
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

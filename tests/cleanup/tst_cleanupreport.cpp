@@ -163,22 +163,32 @@ private slots:
     {
         QTest::addColumn<bool>("isDrive");
         QTest::addColumn<CleanupTarget::Outcome>("outcome");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("line");
+        const QString missing = "No such file or directory <gone>";
         const QString gone = "Could not be opened: No such file or directory &lt;gone&gt;";
         const QString refused =
             "Refused: a system folder, which holds the operating system or its programs.";
-        QTest::newRow("drive gone") << true << CleanupTarget::Outcome::CouldNotOpen << gone;
-        QTest::newRow("folder gone") << false << CleanupTarget::Outcome::CouldNotOpen << gone;
-        QTest::newRow("system folder") << false << CleanupTarget::Outcome::Protected << refused;
+        QTest::newRow("drive gone")
+            << true << CleanupTarget::Outcome::CouldNotOpen << missing << gone;
+        QTest::newRow("folder gone")
+            << false << CleanupTarget::Outcome::CouldNotOpen << missing << gone;
+        QTest::newRow("system folder")
+            << false << CleanupTarget::Outcome::Protected << QString() << refused;
+        QTest::newRow("place not checked")
+            << false << CleanupTarget::Outcome::Protected << "Access is denied <here>"
+            << "Refused: Brisklo could not check whether it lies inside a system folder: "
+               "Access is denied &lt;here&gt;";
     }
     void uncleanedTargetSaysWhy()
     {
         QFETCH(bool, isDrive);
         QFETCH(CleanupTarget::Outcome, outcome);
+        QFETCH(QString, reason);
         QFETCH(QString, line);
         CleanupTarget target = isDrive ? drive("/media/d/", "Dev", "") : folder("/srv/f/");
         target.outcome = outcome;
-        target.openFailure = "No such file or directory <gone>";
+        target.failureReason = reason;
         QVERIFY2(CleanupReportHtml({target}).contains("<tr><td colspan=\"2\"><b>" + line +
                                                       "</b></td></tr></table>"),
                  qPrintable(CleanupReportHtml({target})));

@@ -87,8 +87,8 @@ private slots:
         CleanupRun({".DS_Store"}, stop).clean(targets);
         QCOMPARE(targets[0].outcome, CleanupTarget::Outcome::CouldNotOpen);
         // The system's own words, not a number.
-        QVERIFY(!targets[0].openFailure.isEmpty());
-        QVERIFY(!targets[0].openFailure.startsWith("error "));
+        QVERIFY(!targets[0].failureReason.isEmpty());
+        QVERIFY(!targets[0].failureReason.startsWith("error "));
     }
 };
 

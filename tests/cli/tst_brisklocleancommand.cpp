@@ -367,6 +367,41 @@ private slots:
         QCOMPARE(run.out, QString());
     }
 
+    // The climb from a target to the root, as an ordinary user: a folder above it that the
+    // user may not list still counts, and a target whose parent cannot be reached is refused
+    // with the reason, never cleaned as if it lay outside every protected folder.
+    void protectionFailsClosed()
+    {
+        if (geteuid() != 0)
+            QSKIP("switching to another user needs root");
+        const QString mine =
+            path("unlisted/mine"); // the user's own, below a folder they cannot list
+        const QString sealed =
+            tree->filePath("sealed"); // the user's own, without search permission
+        for (const QString &target : {mine, sealed}) {
+            writeFile(target + "/.DS_Store", 1);
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
+        const auto search = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(tree->path(), search | QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(path("unlisted"), search));
+        QVERIFY(QFile::setPermissions(sealed, QFile::ReadOwner));
+
+        qputenv("BRISKLO_PROTECTED_FOLDER", QFile::encodeName(folder()));
+        const CommandRun below = briskloAsUser({"-r", ".DS_Store", mine});
+        const CommandRun blocked = briskloAsUser({"-r", ".DS_Store", sealed});
+        qunsetenv("BRISKLO_PROTECTED_FOLDER");
+        QCOMPARE(below.exitCode, 1);
+        QCOMPARE(below.err, "brisklo-clean: refusing to clean '" + mine +
+                                "', a system folder (use --no-preserve-root to override)\n");
+        QCOMPARE(blocked.exitCode, 1);
+        QCOMPARE(blocked.err, "brisklo-clean: refusing to clean '" + sealed +
+                                  "', cannot check whether it lies inside a system folder: "
+                                  "Permission denied (use --no-preserve-root to override)\n");
+        for (const QString &target : {mine, sealed})
+            QVERIFY2(QFile::exists(target + "/.DS_Store"), qPrintable(target));
+    }
+
     void readOnlyVolumeFailsWithTheReasonOnce()
     {
         if (!LoopVolume::canMount())
