@@ -25,6 +25,23 @@ void setDevice(QTextStream &stream, QIODevice *device)
         stream.setDevice(device);
 }
 
+// Windows reads the command line "T:\" as T:" (a backslash before a quote escapes it), and no
+// Windows name holds a quote: a PATH that ends with one was meant without it.
+QString closingQuoteHint(const QString &path)
+{
+#ifdef Q_OS_WIN
+    if (path.endsWith(QLatin1Char('"'))) {
+        const QString meant = path.chopped(1);
+        return QStringLiteral(" (the closing quote was taken as part of the path, as a backslash "
+                              "before a quote escapes it: write \"%1\\\\\" or \"%1\")")
+            .arg(meant);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
 } // namespace
 
 CleanCommand::CleanCommand()
@@ -306,7 +323,8 @@ int CleanCommand::tell(const CleanupTarget &target)
     const QString path = PrintedPath::of(target.nativePath);
     switch (target.outcome) {
     case CleanupTarget::Outcome::CouldNotOpen:
-        err << "brisklo-clean: cannot clean '" << path << "': " << target.failureReason << '\n';
+        err << "brisklo-clean: cannot clean '" << path << "': " << target.failureReason
+            << closingQuoteHint(path) << '\n';
         return 1;
     case CleanupTarget::Outcome::Protected:
         err << "brisklo-clean: refusing to clean '" << path << "', "

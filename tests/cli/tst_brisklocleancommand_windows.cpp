@@ -100,6 +100,12 @@ private slots:
             << harmless + QStringList{qEnvironmentVariable("USERPROFILE")} << 0
             << "Files that would be removed: 0\n"
             << "" << QStringList();
+        // "FOLDER\" on a Windows command line reaches the program as FOLDER".
+        QTest::newRow("path ending in a quote")
+            << QStringList{folderArgument + '"'} << 1 << ""
+            << " (the closing quote was taken as part of the path, as a backslash before a quote "
+               "escapes it: write \""
+            << QStringList();
         QTest::newRow("overridden")
             << harmless + QStringList{"--no-preserve-root", windows + "\\system32\\drivers\\etc"}
             << 0 << "Files that would be removed: 0\n"
