@@ -3,7 +3,7 @@
 # Windows 7; installed silently; upgraded by a newer installer (made here from the same build
 # with a higher version) while Brisklo runs; an uninstall refused while Brisklo does not end;
 # then uninstalled while Brisklo shows its first Options dialog, leaving nothing but the
-# settings.
+# settings and the history, and taking the program's folder out of the user's PATH.
 #   test-installer.sh BUILD_DIR VERSION WORK_DIR     (under an X server: tests/shell/with-x-server.sh)
 set -euo pipefail
 build=$1 version=$2 work=$3
@@ -53,6 +53,7 @@ unix_path() {
 }
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brisklo'
+environment_key='HKCU\Environment'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 settings_key='HKCU\Software\Tarnwick\Brisklo'
 
@@ -120,6 +121,10 @@ check "uninstall entry: size $size in KiB" test "$((${size#REG_DWORD } / 1024))"
 wine "$program" --version >"$work/version.txt" 2>/dev/null || true
 check "installed brisklo.exe answers --version" \
     test "$(tr -d '\r' <"$work/version.txt")" = "brisklo $version"
+case "$(reg_value "$environment_key" Path)" in
+*Brisklo*) fail "a silent install added its folder to the user's PATH" ;;
+*) echo "ok - a silent install leaves the user's PATH as it was" ;;
+esac
 
 # The user's choices: start at log-on (as Options writes it) and an option of their own.
 run_value="\"$program\" /s"
@@ -153,6 +158,15 @@ check "refused: uninstall entry kept" test -n "$(reg_value "$uninstall_key" Disp
 kill -KILL "$brisklo"
 has_ended "$brisklo" || fail "the stopped Brisklo did not end"
 
+# The user's PATH as the finish page's check box leaves it, twice over and in other spellings,
+# among entries of the user's own; and a history of cleanups.
+program_folder="$install_dir_windows\\bin"
+wine reg add "$environment_key" /v Path /t REG_EXPAND_SZ /f \
+    /d "C:\\Tools;$program_folder;;%USERPROFILE%\\bin;${program_folder^^}\\" >/dev/null
+history=$(unix_path "$local_app_data\\Brisklo\\history.jsonl")
+mkdir -p "$(dirname "$history")"
+echo '{"format":"brisklo-history","version":2}' >"$history"
+
 # Brisklo's first start shows the Options dialog while it makes its window: closed all the same.
 start_brisklo true
 wine "$install_dir_windows\\Uninstall.exe" /S
@@ -164,4 +178,7 @@ check "uninstalled: no Start menu entry" test ! -e "$start_menu/Brisklo.lnk"
 check "uninstalled: no uninstall entry" test -z "$(reg_value "$uninstall_key" DisplayVersion)"
 check "uninstalled: no start at log-on" test -z "$(reg_value "$run_key" Brisklo)"
 check "uninstalled: settings kept" test "$(reg_value "$settings_key" AutoCleanup)" = "REG_SZ true"
+check "uninstalled: history kept" test -s "$history"
+check "uninstalled: the program's folder alone taken out of the user's PATH" \
+    test "$(reg_value "$environment_key" Path)" = 'REG_EXPAND_SZ C:\Tools;;%USERPROFILE%\bin'
 echo "The installer passed"
