@@ -1,5 +1,6 @@
 #include "drives/wndRefreshDrive.h"
 
+#include "config/FormRichText.h"
 #include "platform/DeviceMonitor.h"
 #include "platform/FileTree.h"
 #include "ui_wndRefreshDrive.h"
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The font of the form's rich texts, the Windows dialog font. The link texts that replace
-// "Select all" carry no font of their own, so the label gets this one and both links match.
-QFont formRichTextFont()
-{
-    QFont font(QStringLiteral("MS Shell Dlg 2"));
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // What makes a listed drive the same one after a refill: its root, its device and its label.
 // Another stick mounted at the same place is a new drive.
@@ -64,7 +56,9 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshDrive>())
 {
     ui->setupUi(this);
-    ui->selectAll->setFont(formRichTextFont());
+    FormRichText::makeHeading(*ui->label_8, QStringLiteral(":/wndBrisklo/Resources/cleanup.png"));
+    FormRichText::setLink(*ui->selectAll, ui->selectAll->text());
+    FormRichText::setLink(*ui->rescanList, ui->rescanList->text());
     // A row wider than the list loses the end of its device text to "…" rather than making
     // the list scroll sideways; its tool tip holds the whole text.
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,6 +75,14 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     noDriveNote->setObjectName(QStringLiteral("noDriveNote"));
     noDriveNote->setEnabled(false);
     (new QVBoxLayout(ui->listWidget->viewport()))->addWidget(noDriveNote, 0, Qt::AlignCenter);
+    // The note stands in the list's place whenever the list is empty, however it was filled.
+    const auto showNoteWhileEmpty = [list = ui->listWidget, note = noDriveNote] {
+        note->setVisible(list->count() == 0);
+    };
+    const QAbstractItemModel *rows = ui->listWidget->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, noDriveNote, showNoteWhileEmpty);
+    connect(rows, &QAbstractItemModel::rowsRemoved, noDriveNote, showNoteWhileEmpty);
+    connect(rows, &QAbstractItemModel::modelReset, noDriveNote, showNoteWhileEmpty);
     describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
@@ -136,7 +138,6 @@ void wndRefreshDrive::FillDriveList()
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
-    noDriveNote->setVisible(driveEnumerator.drives.isEmpty());
     tellUnansweredDrives();
 }
 
@@ -193,8 +194,7 @@ void wndRefreshDrive::OnUpdateControls()
     ui->okButton->setEnabled(anyChecked);
     ui->previewButton->setEnabled(anyChecked);
     ui->ejectButton->setEnabled(anyChecked);
-    ui->selectAll->setText(allChecked() ? tr("<a href='#'>Deselect all</a>")
-                                        : tr("<a href='#'>Select all</a>"));
+    FormRichText::setLink(*ui->selectAll, allChecked() ? tr("Deselect all") : tr("Select all"));
 }
 
 void wndRefreshDrive::accept()

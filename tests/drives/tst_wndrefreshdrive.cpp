@@ -119,11 +119,15 @@ private slots:
         QCOMPARE(noDrive->text(), "No USB drive is connected");
         QVERIFY(picker.list->viewport()->rect().contains(noDrive->geometry()));
         QVERIFY(!picker.ok->isEnabled());
-        const QString formText = picker.selectAll->text();
-        QVERIFY(formText.contains("qrichtext"));
+        QVERIFY(picker.offersSelectAll());
         picker.clickSelectAll();
-        QCOMPARE(picker.selectAll->text(), formText);
+        QVERIFY(picker.offersSelectAll());
         QVERIFY(!picker.ok->isEnabled());
+        // The note follows the list, whatever fills it (the sample windows fill it directly).
+        picker.list->addItem(wndRefreshDrive::newDriveItem({}));
+        QVERIFY(noDrive->isHidden());
+        picker.list->clear();
+        QVERIFY(noDrive->isVisible());
     }
 
     void showsOneLinePerDriveFirstChecked()
