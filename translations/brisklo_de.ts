@@ -966,10 +966,6 @@ Trotzdem verwenden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>

@@ -966,10 +966,6 @@ Use it anyway?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>

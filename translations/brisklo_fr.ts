@@ -966,10 +966,6 @@ L&apos;utiliser quand même&#x202f;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
