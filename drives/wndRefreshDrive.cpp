@@ -95,7 +95,6 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
             &wndRefreshDrive::OnRescanDevices);
 
     FillDriveList();
-    OnUpdateControls();
 }
 
 wndRefreshDrive::~wndRefreshDrive() = default;
@@ -117,19 +116,26 @@ void wndRefreshDrive::describeForScreenReaders()
 
 void wndRefreshDrive::FillDriveList()
 {
+    driveEnumerator.Enumerate();
+    showDrives(driveEnumerator.drives);
+    tellUnansweredDrives();
+}
+
+void wndRefreshDrive::showDrives(const QList<DriveInfo> &drives)
+{
     // Any mount anywhere refills the list: the user's checks must survive it, or "Cleanup"
     // would clean a drive the user had deselected.
     QHash<QByteArray, Qt::CheckState> userChecks;
     for (int row = 0; row < ui->listWidget->count(); ++row)
-        userChecks.insert(driveIdentity(driveEnumerator.drives.at(row)),
+        userChecks.insert(driveIdentity(listedDrives.at(row)),
                           ui->listWidget->item(row)->checkState());
     // As on opening, the first drive of an empty list is checked; a drive that joins a list
     // the user may have worked on is not, so nothing unseen gets cleaned.
     const bool listWasEmpty = userChecks.isEmpty();
 
     ui->listWidget->clear();
-    driveEnumerator.Enumerate();
-    for (const DriveInfo &drive : std::as_const(driveEnumerator.drives)) {
+    listedDrives = drives;
+    for (const DriveInfo &drive : drives) {
         // Text and check state are set before the item joins the list, so filling emits no
         // itemChanged.
         QListWidgetItem *item = newDriveItem(drive);
@@ -138,7 +144,7 @@ void wndRefreshDrive::FillDriveList()
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
-    tellUnansweredDrives();
+    OnUpdateControls();
 }
 
 void wndRefreshDrive::tellUnansweredDrives()
@@ -167,7 +173,6 @@ bool wndRefreshDrive::allChecked() const
 void wndRefreshDrive::OnRescanDevices()
 {
     FillDriveList();
-    OnUpdateControls();
 }
 
 void wndRefreshDrive::OnSelectAll()
@@ -221,6 +226,6 @@ void wndRefreshDrive::collectSelectedDrives()
     for (int row = 0; row < rows; ++row) {
         const QListWidgetItem *item = ui->listWidget->item(row);
         if (item->checkState() == Qt::Checked)
-            selectedDrives.append(driveEnumerator.drives.at(row));
+            selectedDrives.append(listedDrives.at(row));
     }
 }

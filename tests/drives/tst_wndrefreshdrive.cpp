@@ -123,10 +123,15 @@ private slots:
         picker.clickSelectAll();
         QVERIFY(picker.offersSelectAll());
         QVERIFY(!picker.ok->isEnabled());
-        // The note follows the list, whatever fills it (the sample windows fill it directly).
-        picker.list->addItem(wndRefreshDrive::newDriveItem({}));
+        // Drives given by the caller (the sample windows) are listed as found ones are, and a
+        // rescan (any mount on the machine) replaces them with those found: none here.
+        picker.dialog.showDrives({DriveInfo{}});
         QVERIFY(noDrive->isHidden());
-        picker.list->clear();
+        QVERIFY(picker.ok->isEnabled()); // the first drive of an empty list is checked
+        qputenv("BRISKLO_SYSFS_ROOT", noSticks.root().toLocal8Bit());
+        emit picker.dialog.findChild<QLabel *>("rescanList")->linkActivated("#");
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
+        QCOMPARE(picker.list->count(), 0);
         QVERIFY(noDrive->isVisible());
     }
 
