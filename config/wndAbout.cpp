@@ -1,6 +1,7 @@
 #include "config/wndAbout.h"
 
 #include "BriskloVersion.h"
+#include "config/FormRichText.h"
 #include "config/VersionCheck.h"
 #include "config/WebAddresses.h"
 #include "ui_wndAbout.h"
@@ -28,6 +29,8 @@ wndAbout::wndAbout(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndAbout>())
 {
     ui->setupUi(this);
+    FormRichText::makeHeading(*ui->label_8, QStringLiteral(":/wndBrisklo/Resources/help.png"));
+    ui->label_10->setFont(FormRichText::font());
     // Version and date are the program's own facts, never translated; the date is written as
     // the user's locale writes dates.
     ui->labelVersion->setText(QStringLiteral("Version %1").arg(QLatin1String(BriskloVersion)));

@@ -2,6 +2,7 @@
 
 #include "config/AppSettings.h"
 #include "config/CleanupRules.h"
+#include "config/FormRichText.h"
 #include "config/RuleSets.h"
 #include "platform/StartupEntry.h"
 #include "ui_wndOptions.h"
@@ -28,6 +29,7 @@ wndOptions::wndOptions(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndOptions>())
 {
     ui->setupUi(this);
+    FormRichText::makeHeading(*ui->label_8, QStringLiteral(":/wndBrisklo/Resources/options.png"));
     ui->startAtStartup->setText(StartupEntryCheckBoxText());
     describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndOptions::accept);

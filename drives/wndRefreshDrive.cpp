@@ -1,5 +1,6 @@
 #include "drives/wndRefreshDrive.h"
 
+#include "config/FormRichText.h"
 #include "platform/DeviceMonitor.h"
 #include "platform/FileTree.h"
 #include "ui_wndRefreshDrive.h"
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The font of the form's rich texts, the Windows dialog font. The link texts that replace
-// "Select all" carry no font of their own, so the label gets this one and both links match.
-QFont formRichTextFont()
-{
-    QFont font(QStringLiteral("MS Shell Dlg 2"));
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // What makes a listed drive the same one after a refill: its root, its device and its label.
 // Another stick mounted at the same place is a new drive.
@@ -64,7 +56,9 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshDrive>())
 {
     ui->setupUi(this);
-    ui->selectAll->setFont(formRichTextFont());
+    FormRichText::makeHeading(*ui->label_8, QStringLiteral(":/wndBrisklo/Resources/cleanup.png"));
+    FormRichText::setLink(*ui->selectAll, ui->selectAll->text());
+    FormRichText::setLink(*ui->rescanList, ui->rescanList->text());
     // A row wider than the list loses the end of its device text to "…" rather than making
     // the list scroll sideways; its tool tip holds the whole text.
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,6 +75,14 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
     noDriveNote->setObjectName(QStringLiteral("noDriveNote"));
     noDriveNote->setEnabled(false);
     (new QVBoxLayout(ui->listWidget->viewport()))->addWidget(noDriveNote, 0, Qt::AlignCenter);
+    // The note stands in the list's place whenever the list is empty, however it was filled.
+    const auto showNoteWhileEmpty = [list = ui->listWidget, note = noDriveNote] {
+        note->setVisible(list->count() == 0);
+    };
+    const QAbstractItemModel *rows = ui->listWidget->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, noDriveNote, showNoteWhileEmpty);
+    connect(rows, &QAbstractItemModel::rowsRemoved, noDriveNote, showNoteWhileEmpty);
+    connect(rows, &QAbstractItemModel::modelReset, noDriveNote, showNoteWhileEmpty);
     describeForScreenReaders();
     connect(ui->okButton, &QPushButton::clicked, this, &wndRefreshDrive::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &wndRefreshDrive::reject);
@@ -93,7 +95,6 @@ wndRefreshDrive::wndRefreshDrive(QWidget *parent, Qt::WindowFlags flags)
             &wndRefreshDrive::OnRescanDevices);
 
     FillDriveList();
-    OnUpdateControls();
 }
 
 wndRefreshDrive::~wndRefreshDrive() = default;
@@ -115,19 +116,26 @@ void wndRefreshDrive::describeForScreenReaders()
 
 void wndRefreshDrive::FillDriveList()
 {
+    driveEnumerator.Enumerate();
+    showDrives(driveEnumerator.drives);
+    tellUnansweredDrives();
+}
+
+void wndRefreshDrive::showDrives(const QList<DriveInfo> &drives)
+{
     // Any mount anywhere refills the list: the user's checks must survive it, or "Cleanup"
     // would clean a drive the user had deselected.
     QHash<QByteArray, Qt::CheckState> userChecks;
     for (int row = 0; row < ui->listWidget->count(); ++row)
-        userChecks.insert(driveIdentity(driveEnumerator.drives.at(row)),
+        userChecks.insert(driveIdentity(listedDrives.at(row)),
                           ui->listWidget->item(row)->checkState());
     // As on opening, the first drive of an empty list is checked; a drive that joins a list
     // the user may have worked on is not, so nothing unseen gets cleaned.
     const bool listWasEmpty = userChecks.isEmpty();
 
     ui->listWidget->clear();
-    driveEnumerator.Enumerate();
-    for (const DriveInfo &drive : std::as_const(driveEnumerator.drives)) {
+    listedDrives = drives;
+    for (const DriveInfo &drive : drives) {
         // Text and check state are set before the item joins the list, so filling emits no
         // itemChanged.
         QListWidgetItem *item = newDriveItem(drive);
@@ -136,8 +144,7 @@ void wndRefreshDrive::FillDriveList()
             userChecks.value(driveIdentity(drive), checkedByDefault ? Qt::Checked : Qt::Unchecked));
         ui->listWidget->addItem(item);
     }
-    noDriveNote->setVisible(driveEnumerator.drives.isEmpty());
-    tellUnansweredDrives();
+    OnUpdateControls();
 }
 
 void wndRefreshDrive::tellUnansweredDrives()
@@ -166,7 +173,6 @@ bool wndRefreshDrive::allChecked() const
 void wndRefreshDrive::OnRescanDevices()
 {
     FillDriveList();
-    OnUpdateControls();
 }
 
 void wndRefreshDrive::OnSelectAll()
@@ -193,8 +199,7 @@ void wndRefreshDrive::OnUpdateControls()
     ui->okButton->setEnabled(anyChecked);
     ui->previewButton->setEnabled(anyChecked);
     ui->ejectButton->setEnabled(anyChecked);
-    ui->selectAll->setText(allChecked() ? tr("<a href='#'>Deselect all</a>")
-                                        : tr("<a href='#'>Select all</a>"));
+    FormRichText::setLink(*ui->selectAll, allChecked() ? tr("Deselect all") : tr("Select all"));
 }
 
 void wndRefreshDrive::accept()
@@ -221,6 +226,6 @@ void wndRefreshDrive::collectSelectedDrives()
     for (int row = 0; row < rows; ++row) {
         const QListWidgetItem *item = ui->listWidget->item(row);
         if (item->checkState() == Qt::Checked)
-            selectedDrives.append(driveEnumerator.drives.at(row));
+            selectedDrives.append(listedDrives.at(row));
     }
 }

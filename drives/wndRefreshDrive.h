@@ -33,13 +33,11 @@ public:
     explicit wndRefreshDrive(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~wndRefreshDrive() override;
 
-    // The list's line for a drive, unchecked: its text, the whole text as tool tip, and a small
-    // picture of its kind in front.
-    static QListWidgetItem *newDriveItem(const DriveInfo &drive);
-
-    // Rebuilds the list from a fresh enumeration. A drive listed before keeps its check; a new
-    // one is unchecked, unless it is the first drive of a list that was empty.
+    // Rebuilds the list from a fresh enumeration, as showDrives() does.
     void FillDriveList();
+    // Lists these drives, in this order, in place of those listed. A drive listed before keeps
+    // its check; a new one is unchecked, unless it is the first drive of a list that was empty.
+    void showDrives(const QList<DriveInfo> &drives);
 
     // The checked drives, in list order. Filled only by accept(), OnPreview() and
     // OnCleanAndEject().
@@ -54,6 +52,9 @@ private slots:
     void OnCleanAndEject();
 
 private:
+    // The list's line for a drive, unchecked: its text, the whole text as tool tip, and a small
+    // picture of its kind in front.
+    static QListWidgetItem *newDriveItem(const DriveInfo &drive);
     void describeForScreenReaders();
     bool allChecked() const;
     void collectSelectedDrives();
@@ -61,7 +62,8 @@ private:
     void tellUnansweredDrives();
 
     std::unique_ptr<Ui::wndRefreshDrive> ui;
-    DriveEnumerator driveEnumerator; // its drives are in the order of the list's rows
+    DriveEnumerator driveEnumerator;
+    QList<DriveInfo> listedDrives; // in the order of the list's rows
     QLabel *unansweredNote = nullptr;
     QLabel *noDriveNote = nullptr;
 };

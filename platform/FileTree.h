@@ -101,6 +101,11 @@ public:
     // True when the volume may hold volumes of its own inside one mount (btrfs subvolumes),
     // which only the identity's volume tells apart.
     bool mayHoldInnerVolumes() const;
+    // True when the volume may show a folder inside itself, or two folders with one identity:
+    // only a file system that reports numbers of its own (FUSE, network shares) can. Elsewhere
+    // the kernel keeps every folder in one place, and a walk that never crosses a mount cannot
+    // come round to a folder again.
+    bool mayShowFolderLoops() const;
     // True when name, in this folder, is a folder that the file system keeps for itself at
     // its volume's root, which users are not meant to read (lost+found of ext2/3/4).
     bool isKeptBySystem(const char *name) const;

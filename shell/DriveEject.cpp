@@ -1,24 +1,50 @@
 #include "shell/DriveEject.h"
 
-#include "cleanup/engine/CleanupTarget.h"
 #include "cleanup/report/TargetText.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
-QList<Eject::Outcome> DriveEject::eject(const QList<CleanupTarget> &targets)
+DriveEject::DriveEject(const QList<CleanupTarget> &targets, QWidget *window)
+    : QObject(window)
+    , window(window)
+    , targets(targets)
 {
     QList<QByteArray> rootPaths;
     for (const CleanupTarget &target : targets)
         rootPaths.append(target.nativePath);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QList<Eject::Outcome> outcomes = Eject::ejectVolumes(rootPaths);
-    QGuiApplication::restoreOverrideCursor();
-    return outcomes;
+    worker.reset(QThread::create([this, rootPaths] { outcomes = Eject::ejectVolumes(rootPaths); }));
+    connect(worker.get(), &QThread::finished, this, [this] {
+        ejected = true;
+        if (tellWanted)
+            tell();
+    });
+    worker->start();
 }
 
-void DriveEject::tell(const QList<CleanupTarget> &targets, const QList<Eject::Outcome> &outcomes,
-                      QWidget *parent)
+DriveEject::~DriveEject()
+{
+    worker->wait();
+}
+
+bool DriveEject::holds(const QByteArray &rootPath) const
+{
+    for (const CleanupTarget &target : targets) {
+        if (target.nativePath == rootPath)
+            return true;
+    }
+    return false;
+}
+
+void DriveEject::tellWhenEjected()
+{
+    tellWanted = true;
+    if (ejected)
+        tell();
+}
+
+// One message for all the targets: each drive that can be removed, each that could not be
+// ejected with the system's reason.
+void DriveEject::tell()
 {
     QStringList lines;
     bool allEjected = true;
@@ -36,9 +62,11 @@ void DriveEject::tell(const QList<CleanupTarget> &targets, const QList<Eject::Ou
         lines.append(tr("%1 [%2] could not be ejected: %3")
                          .arg(target.targetPath, DeviceText(target), outcome.reason));
     }
-    QMessageBox message(allEjected ? QMessageBox::Information : QMessageBox::Warning,
-                        QStringLiteral("Brisklo"), lines.join(QStringLiteral("\n\n")),
-                        QMessageBox::Ok, parent);
-    message.setTextFormat(Qt::PlainText); // paths, devices and process names are not markup
-    message.exec();
+    auto *message = new QMessageBox(allEjected ? QMessageBox::Information : QMessageBox::Warning,
+                                    QStringLiteral("Brisklo"), lines.join(QStringLiteral("\n\n")),
+                                    QMessageBox::Ok, window);
+    message->setTextFormat(Qt::PlainText); // paths, devices and process names are not markup
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+    deleteLater();
 }

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 wndBrisklo::wndBrisklo(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -256,17 +257,33 @@ bool wndBrisklo::runUnderProgress(CleanupJob &job)
 
 void wndBrisklo::runAndReport(const QList<CleanupTarget> &targets, bool eject)
 {
-    CleanupJob job(targets);
+    QList<CleanupTarget> toClean = targets;
+    // A drive already being ejected is left to that eject, which tells its outcome.
+    if (eject) {
+        toClean.removeIf(
+            [this](const CleanupTarget &target) { return beingEjected(target.nativePath); });
+        if (toClean.isEmpty())
+            return;
+    }
+    CleanupJob job(toClean);
     // Nor is anything ejected after an aborted cleanup.
     if (!runUnderProgress(job))
         return;
     const QList<CleanupTarget> cleaned = job.targets();
-    // Before the report, so that the drives can be pulled out while it is read.
-    const QList<Eject::Outcome> ejections =
-        eject ? DriveEject::eject(cleaned) : QList<Eject::Outcome>();
+    // Started before the report, so that the drives can be pulled out while it is read; its
+    // outcome is told after it.
+    DriveEject *ejection = eject ? new DriveEject(cleaned, this) : nullptr;
     showReport(cleaned);
-    if (eject)
-        DriveEject::tell(cleaned, ejections, this);
+    if (ejection)
+        ejection->tellWhenEjected();
+}
+
+bool wndBrisklo::beingEjected(const QByteArray &rootPath) const
+{
+    const QList<DriveEject *> ejections = findChildren<DriveEject *>();
+    return std::any_of(ejections.begin(), ejections.end(), [&rootPath](const DriveEject *ejection) {
+        return ejection->holds(rootPath);
+    });
 }
 
 void wndBrisklo::showReport(const QList<CleanupTarget> &targets)
@@ -295,7 +312,8 @@ void wndBrisklo::OnCleanupDrive()
     runAndReport(targets, answer == wndRefreshDrive::EjectRequested);
 }
 
-// Lists the drives connected now; an ampersand of a path or device stays one.
+// Lists the drives connected now, those being ejected disabled; an ampersand of a path or
+// device stays one.
 void wndBrisklo::fillEjectMenu()
 {
     ejectMenu->clear();
@@ -308,6 +326,7 @@ void wndBrisklo::fillEjectMenu()
             drivesToEject.append(drive);
             OnEjectDrives();
         });
+        action->setEnabled(!beingEjected(drive.nativeRootPath));
     }
     if (enumerator.drives.isEmpty())
         ejectMenu->addAction(tr("No USB Drives found to cleanup."))->setEnabled(false);

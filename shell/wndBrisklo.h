@@ -71,8 +71,10 @@ private:
     // shows no report: the History opened next opens on it instead of on the newest cleanup.
     bool runUnderProgress(CleanupJob &job);
     // Runs the cleanup under the progress dialog and, when it ran to its end, the report; with
-    // eject set, the drives are ejected before the report, and the user told after it.
+    // eject set, the drives are ejected while the report shows, and the user told after it.
     void runAndReport(const QList<CleanupTarget> &targets, bool eject = false);
+    // True while an eject of the drive runs or its outcome waits to be told.
+    bool beingEjected(const QByteArray &rootPath) const;
     void showReport(const QList<CleanupTarget> &targets);
     // Shows what a cleanup of the targets would remove; "Clean up now" there runs it.
     void previewThenClean(const QList<CleanupTarget> &targets);

@@ -75,8 +75,9 @@ struct IdentityHash
 struct Frame
 {
     FileTree::Folder folder; // closed while far below the top of the stack
-    // Checked when the folder is re-opened, and against folder loops; none where the system
-    // cannot tell.
+    // Checked when the folder is re-opened, and against folder loops; taken where the volume
+    // needs it for those, else only when the folder is closed. None where the system cannot
+    // tell.
     std::optional<FileTree::Identity> identity;
     std::size_t firstEntry = 0; // its kept entries: order[firstEntry, endEntry)
     std::size_t nextEntry = 0;
@@ -168,8 +169,9 @@ private:
     char separator = 0;
     bool volumeReadOnly = false; // nothing more can be removed: the walk ends
     quint64 targetVolume = 0;
-    bool innerVolumes = false; // the target's volume may hold volumes inside its mount
-    QByteArray targetPathNow;  // where the system found the target at the last look
+    bool innerVolumes = false;        // the target's volume may hold volumes inside its mount
+    bool identifyEveryFolder = false; // for inner volumes or folder loops
+    QByteArray targetPathNow;         // where the system found the target at the last look
     CleanupResults results;
 };
 
@@ -180,6 +182,7 @@ CleanupResults WalkRun::run(FileTree::Folder &target, const QByteArray &targetPa
     const std::optional<FileTree::Identity> identity = target.identity();
     targetVolume = identity.value_or(FileTree::Identity{}).volume;
     innerVolumes = target.mayHoldInnerVolumes();
+    identifyEveryFolder = innerVolumes || target.mayShowFolderLoops();
     push(std::move(target), identity, 0, false);
     // A stop may have cut a listing short: nothing more is done, not even a folder removed.
     while (!volumeReadOnly && !stopRequested.load(std::memory_order_relaxed)) {
@@ -310,7 +313,8 @@ void WalkRun::descend(std::size_t record, bool matched)
     const char *name = nameOf(record);
     FileTree::Status status;
     FileTree::Folder child = folder.child(name, &status);
-    const std::optional<FileTree::Identity> identity = child.identity();
+    const std::optional<FileTree::Identity> identity =
+        identifyEveryFolder ? child.identity() : std::nullopt;
     // Another mount, or a volume of its own inside this mount (a btrfs subvolume): not the
     // target's to clean, as find -xdev sees it.
     if (status.isOtherMount() || (innerVolumes && identity && identity->volume != targetVolume)) {
@@ -452,7 +456,10 @@ void WalkRun::closeFarFrames()
 {
     if (openFrames <= maxOpenFolders)
         return;
-    frames[frames.size() - openFrames].folder.close();
+    Frame &far = frames[frames.size() - openFrames];
+    if (!far.identity)
+        far.identity = far.folder.identity(); // to know it again when it is re-opened
+    far.folder.close();
     --openFrames;
 }
 

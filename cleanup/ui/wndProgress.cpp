@@ -1,6 +1,7 @@
 #include "cleanup/ui/wndProgress.h"
 
 #include "cleanup/job/CleanupJob.h"
+#include "config/FormRichText.h"
 #include "ui_wndProgress.h"
 
 #include <QMessageBox>
@@ -15,6 +16,7 @@ wndProgress::wndProgress(CleanupJob &job, QWidget *parent, Qt::WindowFlags flags
     , holdTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    FormRichText::makeHeading(*ui->label_8, QStringLiteral(":/wndBrisklo/Resources/cleanup.png"));
     // The bar creeps while the worker runs; it does not measure the work.
     ui->progressBar->setAccessibleName(tr("Cleanup progress"));
     ui->progressBar->setAccessibleDescription(

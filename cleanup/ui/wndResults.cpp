@@ -2,6 +2,7 @@
 
 #include "cleanup/report/CleanupReport.h"
 #include "cleanup/ui/wndDetails.h"
+#include "config/FormRichText.h"
 #include "ui_wndResults.h"
 
 wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
@@ -9,6 +10,8 @@ wndResults::wndResults(QWidget *parent, Qt::WindowFlags flags)
     , ui(std::make_unique<Ui::wndRefreshResult>())
 {
     ui->setupUi(this);
+    FormRichText::makeHeading(*ui->label_8,
+                              QStringLiteral(":/wndBrisklo/Resources/USBDrive32.png"));
     ui->textBrowser->setAccessibleName(tr("Cleanup report"));
     ui->textBrowser->setAccessibleDescription(
         tr("The figures of each drive and folder cleaned, as text"));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <linux/magic.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
@@ -257,6 +259,22 @@ bool Folder::mayHoldInnerVolumes() const
     struct statfs volume;
     return ::fstatfs(descriptor(handle), &volume) != 0 || volume.f_type == BTRFS_SUPER_MAGIC ||
            volume.f_type == bcachefsMagic;
+}
+
+bool Folder::mayShowFolderLoops() const
+{
+    // The file systems drives and disks carry, and tmpfs: their folders' numbers are the
+    // kernel's own, and it never lets a folder appear in a second place.
+    constexpr decltype(statfs::f_type) ntfs3Magic = 0x7366746e;
+    constexpr decltype(statfs::f_type) hfsPlusMagic = 0x482b;
+    static constexpr decltype(statfs::f_type) kernelTrees[] = {
+        EXT4_SUPER_MAGIC, MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, ntfs3Magic,
+        hfsPlusMagic,     BTRFS_SUPER_MAGIC, XFS_SUPER_MAGIC,   F2FS_SUPER_MAGIC,
+        UDF_SUPER_MAGIC,  ISOFS_SUPER_MAGIC, TMPFS_MAGIC};
+    struct statfs volume;
+    return ::fstatfs(descriptor(handle), &volume) != 0 ||
+           std::find(std::begin(kernelTrees), std::end(kernelTrees), volume.f_type) ==
+               std::end(kernelTrees);
 }
 
 bool Folder::isKeptBySystem(const char *name) const

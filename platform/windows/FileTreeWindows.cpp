@@ -398,6 +398,11 @@ bool Folder::mayHoldInnerVolumes() const
     return false; // another volume shows only through a mount point, which is never entered
 }
 
+bool Folder::mayShowFolderLoops() const
+{
+    return true; // network shares and file system drivers of others number their own folders
+}
+
 bool Folder::isKeptBySystem(const char *name) const
 {
     // Windows keeps these at the root of every volume it writes to, readable by the system only.

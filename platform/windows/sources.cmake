@@ -4,6 +4,8 @@ set(PLATFORM_SOURCES
     windows/DeviceIdentifier.h
     windows/DeviceIdentifier.cpp
     windows/DeviceMonitorWindows.cpp
+    windows/DriveEjection.h
+    windows/DriveEjection.cpp
     windows/EjectWindows.cpp
     windows/ConsoleControl.h
     windows/ConsoleDevice.h
@@ -28,5 +30,7 @@ set(PLATFORM_SOURCES
 )
 # The device monitor and the shutdown request keep plain hidden windows (user32), so the
 # library stays on Qt Core; the Run key is in advapi32, the walk's relative opens in ntdll, the
-# wide command line and the known folders in shell32 (their names in uuid, their memory in ole32).
-set(PLATFORM_LIBRARIES brisklo_windows_data advapi32 user32 ntdll shell32 ole32 uuid)
+# wide command line and the known folders in shell32 (their names in uuid, their memory in ole32),
+# the disks' device instances in setupapi, their eject in cfgmgr32.
+set(PLATFORM_LIBRARIES brisklo_windows_data advapi32 user32 ntdll shell32 ole32 uuid setupapi
+    cfgmgr32)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QtTest>
 
@@ -24,17 +25,13 @@ private slots:
         QCOMPARE(dialog.size(), QSize(400, 303));
         QVERIFY(dialog.findChild<QTextBrowser *>("textBrowser"));
         QCOMPARE(dialog.findChild<QPushButton *>("cancelButton")->text(), "Close");
-        QCOMPARE(dialog.findChild<QLabel *>("label_8")->text(),
-                 "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
-                 "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-                 "<html><head><meta name=\"qrichtext\" content=\"1\" /><style "
-                 "type=\"text/css\">\np, li { white-space: pre-wrap; }\n</style></head><body "
-                 "style=\" font-family:'MS Shell Dlg 2'; font-size:8.25pt; font-weight:400; "
-                 "font-style:normal;\">\n<table>\n<tr>\n<td valign=\"middle\">&nbsp; <img  "
-                 "src=\":/wndBrisklo/Resources/USBDrive32.png\" /></td>\n<td "
-                 "valign=\"middle\"></span><span style=\" font-size:13pt; font-weight:600; "
-                 "color:#00008d;\">&nbsp;Cleanup Results</span></td>\n</tr>\n</table>\n"
-                 "</body></html>");
+        // The banner: the drive's picture and the title.
+        const QString banner = dialog.findChild<QLabel *>("label_8")->text();
+        QVERIFY(banner.contains(":/wndBrisklo/Resources/USBDrive32.png"));
+        QTextDocument shown;
+        shown.setHtml(banner);
+        QCOMPARE(shown.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified(),
+                 "Cleanup Results");
     }
 
     void reportShowsTypedTextAndClosesRejected()

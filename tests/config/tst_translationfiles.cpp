@@ -46,9 +46,9 @@ class tst_TranslationFiles : public QObject
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("pluralsOnly");
-        for (const QString &language : {"de", "fr", "es"})
-            QTest::newRow(qPrintable(language))
-                << QStringLiteral("brisklo_%1.ts").arg(language) << false;
+        for (const char *language : {"de", "fr", "es"})
+            QTest::newRow(language)
+                << QStringLiteral("brisklo_%1.ts").arg(QLatin1String(language)) << false;
         QTest::newRow("English plurals") << QStringLiteral("brisklo_en.ts") << true;
     }
 
@@ -107,6 +107,9 @@ private slots:
         QVERIFY2(!messages.isEmpty(), qPrintable(error));
         QStringList faults;
         for (const TsMessage &message : messages) {
+            // A translator gets the words, not the document a form editor wraps them in.
+            if (message.source.contains(QLatin1String("qrichtext")))
+                faults.append("a whole HTML document: " + described(message));
             if (!message.translationType.isEmpty() || message.translations.isEmpty()) {
                 faults.append("unfinished: " + described(message));
                 continue;

@@ -2,14 +2,13 @@
 #include "tests/common/FakeUsbSticks.h"
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/UDisksStandIn.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,53 +102,6 @@ public:
     QString object;
     QString deviceNumber;
     QString mountPoint;
-};
-
-using Interfaces = QMap<QString, QVariantMap>;
-using ManagedObjects = QMap<QDBusObjectPath, Interfaces>;
-
-// udisks2 as it shows a USB drive with two mounted volumes, on a private bus started by the
-// test: it records the calls and answers each as done, so that what is asked of a drive (which a
-// loop device lacks) can be seen.
-class UDisksStandIn : public QDBusVirtualObject
-{
-public:
-    static constexpr const char *Drive = "/org/freedesktop/UDisks2/drives/Stick";
-
-    UDisksStandIn(const QList<QByteArray> &mountPoints, bool canPowerOff, bool ejectable)
-    {
-        qDBusRegisterMetaType<QList<QByteArray>>();
-        qDBusRegisterMetaType<Interfaces>();
-        qDBusRegisterMetaType<ManagedObjects>();
-        objects.insert(
-            QDBusObjectPath(Drive),
-            {{UDisks + ".Drive", {{"CanPowerOff", canPowerOff}, {"Ejectable", ejectable}}}});
-        for (const QByteArray &mountPoint : mountPoints) {
-            const QString block =
-                QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb%1").arg(objects.size());
-            objects.insert(
-                QDBusObjectPath(block),
-                {{UDisks + ".Block", {{"Drive", QVariant::fromValue(QDBusObjectPath(Drive))}}},
-                 {UDisks + ".Filesystem",
-                  {{"MountPoints", QVariant::fromValue(QList<QByteArray>{mountPoint + '\0'})}}}});
-        }
-    }
-
-    QString introspect(const QString &) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
-    {
-        if (message.member() == "GetManagedObjects") {
-            connection.send(message.createReply(QVariant::fromValue(objects)));
-            return true;
-        }
-        calls.append(message.path().section('/', -1) + ' ' + message.member());
-        connection.send(message.createReply());
-        return true;
-    }
-
-    QStringList calls; // "object method", in order
-    ManagedObjects objects;
 };
 
 } // namespace
@@ -284,24 +236,18 @@ private slots:
             SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07");
         QVERIFY(sticks.add("ONE", inquiry, "one"));
         QVERIFY(sticks.add("TWO", inquiry, "two"));
-        QProcess bus;
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
-                                  "--address=unix:path=" + images.filePath("standin-bus")});
-        QVERIFY(bus.waitForReadyRead(30000));
-        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-        QDBusConnection connection = QDBusConnection::connectToBus(address, "standin");
+        PrivateBus bus(images.filePath("standin-bus"));
+        QVERIFY(!bus.address().isEmpty());
         UDisksStandIn standIn({QFile::encodeName(sticks.mountPoint("one")),
                                QFile::encodeName(sticks.mountPoint("two"))},
                               canPowerOff, ejectable);
-        QVERIFY(connection.registerVirtualObject("/org/freedesktop/UDisks2", &standIn,
-                                                 QDBusConnection::SubPath));
-        QVERIFY(connection.registerService(UDisks));
+        QVERIFY(standIn.registerOn(bus.connection()));
 
         // Run on, so that the stand-in answers meanwhile.
         QProcess clean;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot());
-        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
+        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", bus.address());
         clean.setProcessEnvironment(environment);
         clean.start(BRISKLO_CLEAN_PATH, {"--all-drives", "--eject"});
         QTRY_VERIFY_WITH_TIMEOUT(clean.state() == QProcess::NotRunning, 60000);
@@ -311,10 +257,8 @@ private slots:
         QVERIFY2(out.contains("You can now remove " + sticks.mountPoint("one") + "/\n") &&
                      out.contains("You can now remove " + sticks.mountPoint("two") + "/\n"),
                  qPrintable(out));
-        QCOMPARE(standIn.calls, QStringList({"sdb1 Unmount", "sdb2 Unmount"}) + detach);
-        QDBusConnection::disconnectFromBus("standin");
-        bus.kill();
-        bus.waitForFinished();
+        QCOMPARE(standIn.calls,
+                 QStringList({"GetManagedObjects", "sdb1 Unmount", "sdb2 Unmount"}) + detach);
     }
 
     // No udisks2 on the bus, or no bus at all: the drive is cleaned and left as it is.

@@ -119,11 +119,20 @@ private slots:
         QCOMPARE(noDrive->text(), "No USB drive is connected");
         QVERIFY(picker.list->viewport()->rect().contains(noDrive->geometry()));
         QVERIFY(!picker.ok->isEnabled());
-        const QString formText = picker.selectAll->text();
-        QVERIFY(formText.contains("qrichtext"));
+        QVERIFY(picker.offersSelectAll());
         picker.clickSelectAll();
-        QCOMPARE(picker.selectAll->text(), formText);
+        QVERIFY(picker.offersSelectAll());
         QVERIFY(!picker.ok->isEnabled());
+        // Drives given by the caller (the sample windows) are listed as found ones are, and a
+        // rescan (any mount on the machine) replaces them with those found: none here.
+        picker.dialog.showDrives({DriveInfo{}});
+        QVERIFY(noDrive->isHidden());
+        QVERIFY(picker.ok->isEnabled()); // the first drive of an empty list is checked
+        qputenv("BRISKLO_SYSFS_ROOT", noSticks.root().toLocal8Bit());
+        emit picker.dialog.findChild<QLabel *>("rescanList")->linkActivated("#");
+        qputenv("BRISKLO_SYSFS_ROOT", sticks->sysfsRoot().toLocal8Bit());
+        QCOMPARE(picker.list->count(), 0);
+        QVERIFY(noDrive->isVisible());
     }
 
     void showsOneLinePerDriveFirstChecked()

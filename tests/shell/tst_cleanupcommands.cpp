@@ -344,8 +344,9 @@ private slots:
         }
         QCOMPARE(shown.size(), 1);
         QVERIFY(cleaned(stick));
-        QCOMPARE(told, stick + "/ [Generic 8.07 Flash Disk] could not be ejected: Ejecting needs "
-                               "the udisks2 service");
+        // Told when the system has answered.
+        QTRY_COMPARE(told, stick + "/ [Generic 8.07 Flash Disk] could not be ejected: Ejecting "
+                                   "needs the udisks2 service");
     }
 
     // The custom cleanup's preview, closed: nothing is removed and nothing is recorded.

@@ -26,10 +26,9 @@ std::unique_ptr<QWidget> drivePickerWithTwoDrives(QWidget *parent)
     auto picker = std::make_unique<wndRefreshDrive>(parent);
     // The samples replace whatever is plugged in; ticking the first one after it joined the
     // list updates the controls as the user's tick would.
-    auto *list = picker->findChild<QListWidget *>(QStringLiteral("listWidget"));
-    list->clear();
-    for (const DriveInfo &drive : samples)
-        list->addItem(wndRefreshDrive::newDriveItem(drive));
-    list->item(0)->setCheckState(Qt::Checked);
+    picker->showDrives({std::begin(samples), std::end(samples)});
+    picker->findChild<QListWidget *>(QStringLiteral("listWidget"))
+        ->item(0)
+        ->setCheckState(Qt::Checked);
     return picker;
 }
