@@ -306,6 +306,26 @@ private slots:
         QVERIFY2(again.contains("Automatic, silent"), qPrintable(again));
     }
 
+    // The installer's shutdown request during a cleanup stops it as Abort does, unasked.
+    void shutdownStopsACleanupUnderWay()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath("held/.DS_Store"), 4);
+        FanotifyGate gate(folder.filePath("held"));
+        if (!gate.isSet())
+            QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
+        wndBrisklo window;
+        chooseFolder(folder.path());
+        whenModalOpens<wndProgress>([&](wndProgress *) {
+            QVERIFY(gate.holdOpening(::getpid()));
+            window.shutdown();
+            gate.release();
+        });
+        window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
+        QVERIFY(QFile::exists(folder.filePath("held/.DS_Store")));
+        QVERIFY(!CleanupHistory().read().constFirst().completed);
+    }
+
     // "Clean up and eject" in the picker, and a drive of the tray's "Eject" menu: the drive is
     // cleaned and reported, then the eject's outcome is told; with no udisks2 to ask, the refusal.
     void cleanThenEject_data()
