@@ -13,12 +13,13 @@ BUILD_DIR=${BRISKLO_WINDOWS_BUILD_DIR:-$SOURCE_DIR/build-windows}
 
 # The host's Qt tools (moc, uic, rcc, lupdate, lrelease) and Qt's translations of the same version,
 # the cross compiler, Wine with a virtual X server for the windows and fonts for the offscreen ones,
-# NSIS for the installer, ImageMagick for the icon, and the static analysers for the Windows code.
+# NSIS for the installer, ImageMagick for the icon, the static analysers for the Windows code, and
+# xdotool, through which the installer's test uses the installed program's windows as a user does.
 PACKAGES=(
     cmake ninja-build ccache xz-utils qt6-base-dev qt6-base-dev-tools
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-    wine wine64 xvfb fonts-dejavu-core nsis imagemagick clang-tidy-15 cppcheck
+    wine wine64 xvfb fonts-dejavu-core nsis imagemagick clang-tidy-15 cppcheck xdotool
 )
 
 phase() {

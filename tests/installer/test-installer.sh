@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, under Wine in a fresh prefix of its own: refused on
 # Windows 7; installed silently; upgraded by a newer installer (made here from the same build
-# with a higher version) while Brisklo runs; an uninstall refused while Brisklo does not end;
+# with a higher version) while Brisklo runs a cleanup, which stops as Abort stops it; an
+# uninstall refused while Brisklo does not end;
 # then uninstalled while Brisklo shows its first Options dialog, leaving nothing but the
 # settings and the history, and taking the program's folder out of the user's PATH.
 #   test-installer.sh BUILD_DIR VERSION WORK_DIR     (under an X server: tests/shell/with-x-server.sh)
@@ -72,6 +73,43 @@ start_brisklo() { # start_brisklo FIRST_RUN(true|false)
     fail "Brisklo did not start"
 }
 
+# True once the command succeeds, within a minute; it runs again each time.
+becomes_true() {
+    for _ in $(seq 600); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+shows_windows() { # shows_windows NAME-PATTERN COUNT: true when at least COUNT are visible
+    test "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l)" -ge "$2"
+}
+
+# Starts a Custom Cleanup of a folder in the running Brisklo as a user does, by the keyboard:
+# the menu "Brisklo", "Custom Cleanup", then the folder's path typed into the folder dialog.
+start_custom_cleanup() { # start_custom_cleanup WINDOWS_PATH
+    local window dialog
+    becomes_true shows_windows '^Brisklo$' 1 || fail "Brisklo shows no window"
+    window=$(xdotool search --onlyvisible --name '^Brisklo$' | head -1)
+    xdotool windowfocus --sync "$window" key alt+b
+    # The menu is a window of its own: "c" and Return go to it once it shows.
+    becomes_true shows_windows '^Brisklo$' 2 || fail "Brisklo's menu did not open"
+    xdotool key c Return
+    becomes_true shows_windows '^Select folder' 1 || fail "no folder dialog"
+    dialog=$(xdotool search --onlyvisible --name '^Select folder' | head -1)
+    xdotool windowfocus --sync "$dialog" type "$1"
+    xdotool key Return
+}
+
+files_in() {
+    find "$1" -type f | wc -l
+}
+
+has_fewer_files() { # has_fewer_files FOLDER COUNT
+    test "$(files_in "$1")" -lt "$2"
+}
+
 [ -f "$installer" ] || fail "no installer $installer: make it with cpack -G NSIS"
 rm -rf "$work"
 mkdir -p "$work"
@@ -132,14 +170,26 @@ run_value="\"$program\" /s"
 wine reg add "$run_key" /v Brisklo /t REG_SZ /d "$run_value" /f >/dev/null
 wine reg add "$settings_key" /v AutoCleanup /t REG_SZ /d true /f >/dev/null
 
-# A history of the user's, which an uninstall keeps unless asked.
-mkdir -p "$(dirname "$history")"
-echo '{"format":"brisklo-history","version":2}' >"$history"
+# The upgrade comes while Brisklo cleans a folder whose cleanup lasts many seconds under Wine.
+big=$work/big
+for folder in $(seq 30); do
+    mkdir -p "$big/$folder"
+    (cd "$big/$folder" && seq 1000 | sed 's/^/._/' | xargs touch)
+done
+wine reg add "$settings_key" /v RunHidden /t REG_SZ /d false /f >/dev/null
 start_brisklo false
+start_custom_cleanup "$(winepath -w "$big" 2>/dev/null | tr -d '\r')"
+becomes_true has_fewer_files "$big" 30000 || fail "the cleanup did not start"
 touch "$work/before-upgrade"
 sleep 1 # the change times of the files the upgrade writes differ from the marker's
-check "upgrade to $newer installed over the running Brisklo" wine "$newer_installer" /S
+status=0
+wine "$newer_installer" /S || status=$?
+check "upgrade to $newer installed during a cleanup in the running Brisklo (exit status $status)" \
+    test "$status" = 0
 check "the running Brisklo was asked to end" has_ended "$brisklo"
+left=$(files_in "$big")
+check "its cleanup stopped before its end ($left files left)" test "$left" -gt 0
+check "its cleanup recorded as stopped" grep -q '"completed":false' "$history"
 check "upgraded: version" test "$(reg_value "$uninstall_key" DisplayVersion)" = "REG_SZ $newer"
 old_files=$(find "$install_dir" -type f ! -cnewer "$work/before-upgrade")
 check "upgraded: every file rewritten" test -z "$old_files"
