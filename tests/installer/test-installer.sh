@@ -111,6 +111,11 @@ has_fewer_files() { # has_fewer_files FOLDER COUNT
 }
 
 [ -f "$installer" ] || fail "no installer $installer: make it with cpack -G NSIS"
+# An installer left from an earlier build would test the programs as they were then.
+for program in brisklo.exe brisklo-clean.exe; do
+    [ "$installer" -nt "$build/$program" ] ||
+        fail "$installer is older than $program: make it again with cpack -G NSIS"
+done
 rm -rf "$work"
 mkdir -p "$work"
 echo "Making the newer installer $newer"
