@@ -15,6 +15,10 @@
 #include <QVersionNumber>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 const QString Current = QStringLiteral("Installed version is the most current one");
 const QString NewVersion = QStringLiteral("A new version is available for download: Brisklo v");
@@ -36,6 +40,50 @@ QByteArray Bumped(const QByteArray &version)
     ++parts.last();
     return QVersionNumber(parts).toString().toLatin1();
 }
+
+// Names an HTTP proxy as the system's settings do for this user, while it lives: on Linux the
+// environment's http_proxy; on Windows the record Internet Options keep (a header of version 0x46,
+// a counter and flags, "use a proxy" being 2, then the server and the bypass list, each after its
+// length). Qt reads the record again when the key changes.
+class SystemProxy
+{
+public:
+    explicit SystemProxy(const QString &authority)
+    {
+#ifdef Q_OS_WIN
+        const QByteArray server = authority.toLatin1();
+        QByteArray record;
+        for (const quint32 field : {0x46u, 0u, 2u, quint32(server.size())})
+            record.append(reinterpret_cast<const char *>(&field), sizeof field);
+        record.append(server);
+        record.append(QByteArray(4 * sizeof(quint32), '\0')); // no bypass list, script or more
+        QVERIFY(RegCreateKeyExW(HKEY_CURRENT_USER, ConnectionsKey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                nullptr, &key, nullptr) == ERROR_SUCCESS);
+        QVERIFY(RegSetValueExW(key, SettingsValue, 0, REG_BINARY,
+                               reinterpret_cast<const BYTE *>(record.constData()),
+                               DWORD(record.size())) == ERROR_SUCCESS);
+#else
+        qputenv("http_proxy", "http://" + authority.toLatin1());
+#endif
+    }
+    ~SystemProxy()
+    {
+#ifdef Q_OS_WIN
+        RegDeleteValueW(key, SettingsValue);
+        RegCloseKey(key);
+#else
+        qunsetenv("http_proxy");
+#endif
+    }
+
+private:
+#ifdef Q_OS_WIN
+    static constexpr const wchar_t *ConnectionsKey =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\Connections";
+    static constexpr const wchar_t *SettingsValue = L"DefaultConnectionSettings";
+    HKEY key = nullptr;
+#endif
+};
 } // namespace
 
 // The update check as the About dialog runs it, against a real HTTP server on 127.0.0.1.
@@ -77,21 +125,18 @@ private slots:
             QVERIFY2(!line.startsWith("Upgrade:"), line.constData());
     }
 
-    // Behind a company proxy the check goes through the proxy the system names (on Linux the
-    // environment's http_proxy).
+    // Behind a company proxy the check goes through the proxy the system names.
     void requestGoesThroughTheSystemProxy()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Windows names the proxy in the user's settings, not in http_proxy");
-#endif
         server->answerWith(Ok("1.0"));
         AppSettings().setSiteHost("updates.invalid");
-        qputenv("http_proxy", "http://" + server->authority().toLatin1());
         MessageBoxCatcher catcher;
-        wndAbout dialog;
-        clickCheck(dialog);
-        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
-        qunsetenv("http_proxy");
+        {
+            const SystemProxy proxy(server->authority());
+            wndAbout dialog;
+            clickCheck(dialog);
+            QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, AnswerWithin);
+        }
         QCOMPARE(server->requests.size(), 1);
         QCOMPARE(server->requests.first().first(),
                  QByteArray("GET http://updates.invalid/brisklo/ver.ver HTTP/1.1"));

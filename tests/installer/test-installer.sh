@@ -4,7 +4,8 @@
 # with a higher version) while Brisklo runs a cleanup, which stops as Abort stops it; an
 # uninstall refused while Brisklo does not end;
 # then uninstalled while Brisklo shows its first Options dialog, leaving nothing but the
-# settings and the history, and taking the program's folder out of the user's PATH.
+# settings and the history, and taking the program's folder out of the user's PATH; last,
+# installed and uninstalled silently with the pages' choices on the command line.
 #   test-installer.sh BUILD_DIR VERSION WORK_DIR     (under an X server: tests/shell/with-x-server.sh)
 set -euo pipefail
 build=$1 version=$2 work=$3
@@ -47,6 +48,10 @@ has_ended() {
         sleep 0.1
     done
     return 1
+}
+
+key_is_missing() {
+    ! wine reg query "$1" >/dev/null 2>&1
 }
 
 unix_path() {
@@ -237,4 +242,17 @@ check "uninstalled: settings kept" test "$(reg_value "$settings_key" AutoCleanup
 check "uninstalled: history kept" test -s "$history"
 check "uninstalled: the program's folder alone taken out of the user's PATH" \
     test "$(reg_value "$environment_key" Path)" = 'REG_EXPAND_SZ C:\Tools;;%USERPROFILE%\bin'
+
+# The finish page's PATH box and the uninstaller's settings and history, asked for by name.
+wine reg add "$environment_key" /v Path /t REG_EXPAND_SZ /f /d 'C:\Tools' >/dev/null
+check "installed silently with /ADDTOPATH" wine "$installer" /S /ADDTOPATH
+check "/ADDTOPATH: the program's folder last on the user's PATH" \
+    test "$(reg_value "$environment_key" Path)" = "REG_EXPAND_SZ C:\\Tools;$program_folder"
+wine "$install_dir_windows\\Uninstall.exe" /S /REMOVEUSERDATA
+wineserver -w
+check "/REMOVEUSERDATA: no files" test ! -e "$install_dir"
+check "/REMOVEUSERDATA: settings removed" key_is_missing "$settings_key"
+check "/REMOVEUSERDATA: history removed" test ! -e "$history"
+check "/REMOVEUSERDATA: the user's PATH as it was" \
+    test "$(reg_value "$environment_key" Path)" = 'REG_EXPAND_SZ C:\Tools'
 echo "The installer passed"
