@@ -2,6 +2,11 @@
 # and Sanitizers.cmake the hardening and the sanitizers), applied per target rather than globally.
 add_library(brisklo_build_flags INTERFACE)
 target_compile_options(brisklo_build_flags INTERFACE -Wall -Wextra)
+# A program needs only the libraries of the code it holds: brisklo-clean takes no object of the
+# platform layer that speaks D-Bus, and so does not load Qt D-Bus.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_options(brisklo_build_flags INTERFACE LINKER:--as-needed)
+endif()
 
 # brisklo_folder_includes(TARGET FOLDER SCOPE)
 # Includes are written from the source root ("cleanup/CleanupTarget.h"), but no target sees the

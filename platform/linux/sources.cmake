@@ -6,7 +6,6 @@ set(PLATFORM_SOURCES
     linux/InterruptionLinux.cpp
     linux/MountTable.h linux/MountTable.cpp
     linux/NotificationAreaLinux.cpp
-    linux/ProcessesUsing.h linux/ProcessesUsing.cpp
     linux/RemovableDrivesLinux.cpp
     linux/RuntimeFolder.h linux/RuntimeFolder.cpp
     linux/ShutdownRequestLinux.cpp
@@ -15,12 +14,12 @@ set(PLATFORM_SOURCES
     linux/StartupEntryLinux.cpp
     linux/SystemFoldersLinux.cpp
     linux/TerminalLinux.cpp
+    linux/UDisksModule.h
     linux/VolumeLinux.cpp
     linux/WindowedProgramOutputLinux.cpp
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BLKID REQUIRED IMPORTED_TARGET blkid)
-# The session bus tells whether a StatusNotifierItem host is there; udisks2 on the system bus
-# ejects drives.
+# The session bus tells whether a StatusNotifierItem host is there.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
-set(PLATFORM_LIBRARIES PkgConfig::BLKID Qt6::DBus)
+set(PLATFORM_LIBRARIES PkgConfig::BLKID Qt6::DBus ${CMAKE_DL_LIBS})

@@ -1,11 +1,12 @@
-# Fails unless PROGRAM imports Qt6Core.dll (the list was read) and no Qt6Gui.dll or
-# Qt6Widgets.dll, as OBJDUMP shows its import table.
+# Fails unless PROGRAM loads Qt Core (the list was read) and no Qt GUI, Widgets, Network or D-Bus
+# library, as OBJDUMP shows the libraries it needs (an ELF program's NEEDED entries, a Windows
+# program's import table).
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
-string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+string(REGEX MATCHALL "(DLL Name:|NEEDED) +[^\n]+" imports "${dump}")
 message(STATUS "${PROGRAM}: ${imports}")
-if(NOT status EQUAL 0 OR NOT imports MATCHES "Qt6Core\\.dll")
-    message(FATAL_ERROR "Cannot read the imports of ${PROGRAM}")
+if(NOT status EQUAL 0 OR NOT imports MATCHES "Qt6Core\\.(dll|so)")
+    message(FATAL_ERROR "Cannot read the libraries of ${PROGRAM}")
 endif()
-if(imports MATCHES "Qt6(Gui|Widgets)\\.dll")
-    message(FATAL_ERROR "${PROGRAM} loads Qt GUI")
+if(imports MATCHES "Qt6(Gui|Widgets|Network|DBus)\\.(dll|so)")
+    message(FATAL_ERROR "${PROGRAM} loads more of Qt than Qt Core")
 endif()

@@ -104,6 +104,9 @@ public:
     QString mountPoint;
 };
 
+// Where the program being run lies.
+enum class Layout { BuildTree, Installed, InstalledWithoutModule };
+
 } // namespace
 
 // "brisklo-clean --eject" on volumes mounted by the real udisks2 service, started by the test's
@@ -261,25 +264,58 @@ private slots:
                  QStringList({"GetManagedObjects", "sdb1 Unmount", "sdb2 Unmount"}) + detach);
     }
 
-    // No udisks2 on the bus, or no bus at all: the drive is cleaned and left as it is.
+    // No udisks2 on the bus, or no bus at all: the drive is cleaned and left as it is. The
+    // answer comes from the eject module, which the program loads from the build tree, or from
+    // its place beside an installed program (a copy laid out as installed); without it, the
+    // eject is refused with the loader's reason.
+    void refusedWithoutUDisks_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("reason");
+        const QString noService = "Ejecting needs the udisks2 service";
+        QTest::newRow("build tree") << Layout::BuildTree << noService;
+        QTest::newRow("installed") << Layout::Installed << noService;
+        QTest::newRow("installed without its module")
+            << Layout::InstalledWithoutModule << "Brisklo cannot load its module for ejecting: ";
+    }
     void refusedWithoutUDisks()
     {
         if (!LoopVolume::canMount())
             QSKIP("mounting loop devices needs root");
+        QFETCH(Layout, layout);
+        QFETCH(QString, reason);
+        QString program = QStringLiteral(BRISKLO_CLEAN_PATH);
+        QTemporaryDir prefix;
+        if (layout != Layout::BuildTree) {
+            const QDir bin(prefix.filePath("bin"));
+            QVERIFY(bin.mkpath("."));
+            program = bin.filePath("brisklo-clean");
+            QVERIFY(QFile::copy(BRISKLO_CLEAN_PATH, program));
+            if (layout == Layout::Installed) {
+                const QString modules = QDir::cleanPath(bin.filePath(MODULES_FROM_PROGRAM));
+                QVERIFY(QDir().mkpath(modules));
+                QVERIFY(QFile::copy(UDISKS_MODULE_PATH,
+                                    modules + '/' + QFileInfo(UDISKS_MODULE_PATH).fileName()));
+            }
+        }
         FakeUsbSticks sticks;
         LoopVolume *stick = sticks.add(
             "PLAIN", SysfsFixture::inquiryData("Generic ", "Flash Disk      ", "8.07"), "plain");
         QVERIFY(stick);
         writeFile(sticks.mountPoint("plain") + "/.DS_Store", 1);
-        const CommandRun run = brisklo({"--all-drives", "--eject", "--json"}, sticks.sysfs(),
-                                       "unix:path=" + images.filePath("no-bus"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("BRISKLO_SYSFS_ROOT", sticks.sysfsRoot());
+        environment.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + images.filePath("no-bus"));
+        const CommandRun run =
+            runCommand(program, {"--all-drives", "--eject", "--json"}, environment);
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, "brisklo-clean: cannot eject '" + sticks.mountPoint("plain") +
-                              "/': Ejecting needs the udisks2 service\n");
+        QVERIFY2(run.err.startsWith("brisklo-clean: cannot eject '" + sticks.mountPoint("plain") +
+                                    "/': " + reason),
+                 qPrintable(run.err));
         const QJsonObject target = onlyTarget(run);
         QCOMPARE(target["filesRemoved"].toInt(), 1);
         QCOMPARE(target["ejected"].toBool(), false);
-        QCOMPARE(target["ejectFailure"].toString(), "Ejecting needs the udisks2 service");
+        QVERIFY(target["ejectFailure"].toString().startsWith(reason));
         QVERIFY(deviceIsMounted(stick->deviceNumber()));
     }
 
