@@ -48,6 +48,21 @@ void answerQuestion(QMessageBox::StandardButton button)
     whenModalOpens<QMessageBox>([button](QMessageBox *box) { box->button(button)->click(); });
 }
 
+// A folder for the Custom Cleanup whose cleanup the test can hold while the worker opens
+// "held/", before the file there goes. The gate is not set where fanotify is not allowed.
+struct HeldFolder
+{
+    static QString withHeldFile(const QTemporaryDir &folder)
+    {
+        writeFile(folder.filePath("held/.DS_Store"), 4);
+        return folder.filePath("held");
+    }
+    bool fileStays() const { return QFile::exists(folder.filePath("held/.DS_Store")); }
+
+    QTemporaryDir folder;
+    FanotifyGate gate{withHeldFile(folder)};
+};
+
 // Closes the report when it appears and keeps what it showed.
 void captureReport(QList<CleanupTarget> &shown)
 {
@@ -271,21 +286,19 @@ private slots:
     // drive cleaned on arrival came after it. Once seen, the History opens on the newest again.
     void historyOpensOnTheCleanupJustStopped()
     {
-        QTemporaryDir folder;
-        writeFile(folder.filePath("held/.DS_Store"), 4);
-        FanotifyGate gate(folder.filePath("held"));
-        if (!gate.isSet())
+        HeldFolder held;
+        if (!held.gate.isSet())
             QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
         wndBrisklo window;
-        chooseFolder(folder.path());
-        whenModalOpens<wndProgress>([&gate](wndProgress *progress) {
-            QVERIFY(gate.holdOpening(::getpid()));
+        chooseFolder(held.folder.path());
+        whenModalOpens<wndProgress>([&held](wndProgress *progress) {
+            QVERIFY(held.gate.holdOpening(::getpid()));
             answerQuestion(QMessageBox::Yes);
             progress->reject();
-            gate.release();
+            held.gate.release();
         });
         window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
-        QVERIFY(QFile::exists(folder.filePath("held/.DS_Store")));
+        QVERIFY(held.fileStays());
         QVERIFY(plugIn("arrived"));
         QTRY_COMPARE_WITH_TIMEOUT(CleanupHistory().read().size(), 2, 10000);
 
@@ -309,20 +322,18 @@ private slots:
     // The installer's shutdown request during a cleanup stops it as Abort does, unasked.
     void shutdownStopsACleanupUnderWay()
     {
-        QTemporaryDir folder;
-        writeFile(folder.filePath("held/.DS_Store"), 4);
-        FanotifyGate gate(folder.filePath("held"));
-        if (!gate.isSet())
+        HeldFolder held;
+        if (!held.gate.isSet())
             QSKIP("holding the worker at a folder needs fanotify (CAP_SYS_ADMIN)");
         wndBrisklo window;
-        chooseFolder(folder.path());
+        chooseFolder(held.folder.path());
         whenModalOpens<wndProgress>([&](wndProgress *) {
-            QVERIFY(gate.holdOpening(::getpid()));
+            QVERIFY(held.gate.holdOpening(::getpid()));
             window.shutdown();
-            gate.release();
+            held.gate.release();
         });
         window.findChild<QAction *>("actionCustom_Cleanup")->trigger();
-        QVERIFY(QFile::exists(folder.filePath("held/.DS_Store")));
+        QVERIFY(held.fileStays());
         QVERIFY(!CleanupHistory().read().constFirst().completed);
     }
 
