@@ -18,8 +18,8 @@ using FileTree::EntryKind;
 
 // Folders kept open at once below the target; deeper ones are closed and re-opened later.
 constexpr std::size_t maxOpenFolders = 48;
-// Removals in one folder between two checks that it is still inside the target: at most this
-// many entries go from a folder after it was moved out.
+// Removals between two checks that the folder removed from is still inside the target: at
+// most this many entries go after a folder was moved out.
 constexpr int removalsBetweenPlaceChecks = 64;
 
 // What the walk will do with a kept entry. Sub-folders and links to folders sort first.
@@ -86,9 +86,6 @@ struct Frame
     std::size_t ownRecord = 0;     // this folder's record in its parent's names
     int pathLength = 0;
     bool removeAll = false;
-    // Removals left before the folder's place in the target is checked again; 0 when the
-    // walk has just come back to it.
-    int removalsBeforePlaceCheck = 0;
     // Something inside stays (a failure, another mount, a branch given up), so the folder
     // cannot go: a dry run does not count it.
     bool keepsSomething = false;
@@ -167,7 +164,8 @@ private:
     std::size_t openFrames = 0; // open frames above the target's own
     QByteArray path;            // of the top frame, with a final separator
     char separator = 0;
-    bool volumeReadOnly = false; // nothing more can be removed: the walk ends
+    bool volumeReadOnly = false;      // nothing more can be removed: the walk ends
+    int removalsBeforePlaceCheck = 0; // before the top folder's place is looked at again
     quint64 targetVolume = 0;
     bool innerVolumes = false;        // the target's volume may hold volumes inside its mount
     bool identifyEveryFolder = false; // for inner volumes or folder loops
@@ -367,7 +365,6 @@ void WalkRun::finishTop()
     const bool keepsSomething = top.keepsSomething;
     const std::size_t record = top.ownRecord;
     pop();
-    frames.back().removalsBeforePlaceCheck = 0;
     frames.back().keepsSomething = frames.back().keepsSomething || keepsSomething;
     if (removeFolder && remove(frames.back().folder, nameOf(record), true, RemovedKind::Folder))
         ++results.foldersRemoved;
@@ -387,22 +384,23 @@ bool WalkRun::reopenParentOfTop()
     return true;
 }
 
-// Before the first removal in a folder since the walk came back to it, and again after every
-// removalsBetweenPlaceChecks removals there: is the folder still inside the target, or has it
-// (or a folder above it) been moved out meanwhile? Where the system cannot say, the climb back
-// through ".." checks each folder's place later.
+// Before the walk's first removal and again after every removalsBetweenPlaceChecks removals,
+// wherever they were: is the folder removed from still inside the target, or has it (or a
+// folder above it) been moved out meanwhile? One count for the whole walk bounds what goes
+// after a move without a look at every folder: a moved folder's entries, and those of every
+// folder below it, go only until the next look, as that look is made from inside it or the
+// walk has left it. Where the system cannot say, the climb back through ".." checks each
+// folder's place later.
 bool WalkRun::topIsInPlace()
 {
-    Frame &top = frames.back();
-    if (frames.size() == 1)
-        return true;
-    if (top.removalsBeforePlaceCheck > 0) {
-        --top.removalsBeforePlaceCheck;
+    if (removalsBeforePlaceCheck > 0) {
+        --removalsBeforePlaceCheck;
         return true;
     }
-    top.removalsBeforePlaceCheck = removalsBetweenPlaceChecks - 1;
-    // A folder too deep to name is left to the climb back.
-    if (isInsideTarget(top.folder).value_or(true))
+    removalsBeforePlaceCheck = removalsBetweenPlaceChecks - 1;
+    // The target itself may move: the walk holds it open. A folder too deep to name is left
+    // to the climb back.
+    if (frames.size() == 1 || isInsideTarget(frames.back().folder).value_or(true))
         return true;
     leaveMovedBranch();
     return false;
@@ -496,8 +494,13 @@ void WalkRun::fail(const QByteArray &where, const FileTree::Status &status, bool
 void WalkRun::report(const char *name, RemovedKind kind, const FileTree::EntrySpace &space)
 {
     results.spaceFreed = saturatingSum(results.spaceFreed, space.freed);
-    if (listener)
-        listener(path + name, kind, kind == RemovedKind::File ? space.size : 0);
+    if (!listener)
+        return;
+    // The removed path is told from the top folder's own, lengthened for the call: no copy.
+    const qsizetype folderPathLength = path.size();
+    path.append(name);
+    listener(path, kind, kind == RemovedKind::File ? space.size : 0);
+    path.truncate(folderPathLength);
 }
 
 } // namespace

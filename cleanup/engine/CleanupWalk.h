@@ -47,9 +47,9 @@ enum class RemovedKind : unsigned char { File, Folder };
 // folders) come first, then files, each group in name order ignoring ASCII case. A matched
 // folder is emptied completely and then removed; links are never followed. The walk stays on
 // the target's mount: a folder where anything else is mounted, or a volume of its own inside
-// the mount (a btrfs subvolume), is neither entered nor removed. Nothing is removed in a folder
-// that has left the target meanwhile: its branch is given up and told. It keeps a bounded
-// number of folders open and no recursion, so any depth of tree is cleaned.
+// the mount (a btrfs subvolume), is neither entered nor removed. A folder that leaves the target
+// meanwhile loses at most 64 more entries: its branch is then given up and told. It keeps a
+// bounded number of folders open and no recursion, so any depth of tree is cleaned.
 class CleanupWalk
 {
 public:

@@ -380,56 +380,52 @@ private slots:
         QVERIFY(QFileInfo(box.path("thumbs.db")).isSymLink());
     }
 
-    // A folder moved out of the target while the walk is below it: nothing more is removed
-    // through it, the branch is told, and the walk goes on above it. The move happens at a
-    // chosen point, through the walk's own removal listener, rather than in a real race.
-    void folderMovedOutOfTheTargetIsLeftAndTold()
+    // A folder moved out of the target while the walk is below it: at most 64 more entries go,
+    // then the branch is told and the walk goes on above it. The move happens at a chosen
+    // point, through the walk's own removal listener, rather than in a real race: right after
+    // the first removal, deep below, so that the walk comes back to the moved folder or to
+    // one below it with 300 entries still to remove.
+    void folderMovedOutOfTheTargetLosesAtMost64Entries_data()
     {
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("the folder being cleaned") << "a/b/c";
+        QTest::newRow("a folder above it") << "a/b";
+    }
+
+    void folderMovedOutOfTheTargetLosesAtMost64Entries()
+    {
+        QFETCH(QString, moved);
         const Sandbox box;
-        for (const char *name :
-             {"a/b/c/d/.DS_Store", "a/b/c/.DS_Store", "a/b/._x", "a/.DS_Store", "z/.DS_Store"})
+        for (const char *name : {"a/b/c/d/.DS_Store", "a/b/._x", "a/.DS_Store", "z/.DS_Store"})
             box.file(name, 1);
+        QVERIFY(runShell(box.path("a/b/c"), "for i in $(seq 100 399); do : > ._$i; done"));
+        const auto filesBelow = [](const QString &folder) {
+            int count = 0;
+            for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 it.hasNext(); it.next())
+                ++count;
+            return count;
+        };
+        const int filesMoved = filesBelow(box.path(moved));
+        const QString movedTo = box.outside() + "/moved";
         const RuleMatcher matcher(defaultRules);
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         QStringList removed;
         walk.setRemovalListener([&](const QByteArray &path, RemovedKind, qint64) {
             if (removed.isEmpty())
-                QVERIFY(QDir().rename(box.path("a/b"), box.outside() + "/b"));
+                QVERIFY(QDir().rename(box.path(moved), movedTo));
             removed << QFile::decodeName(path);
         });
         const CleanupResults counts = cleanFolder(walk, box.target());
-        const QString t = box.target();
-        QCOMPARE(removed,
-                 QStringList({t + "/a/b/c/d/.DS_Store", t + "/a/.DS_Store", t + "/z/.DS_Store"}));
-        for (const char *stays : {"/b/c/.DS_Store", "/b/._x"})
-            QVERIFY2(QFile::exists(box.outside() + stays), stays);
+        const QString movedPath = box.path(moved);
+        const int lostAfterTheMove = int(removed.mid(1).filter(movedPath + '/').size());
+        QVERIFY2(lostAfterTheMove <= 64, qPrintable(QString::number(lostAfterTheMove)));
+        QCOMPARE(filesBelow(movedTo), filesMoved - 1 - lostAfterTheMove);
+        QCOMPARE(filesBelow(box.target()), 0); // the rest of the target is cleaned
         QCOMPARE(counts.failures.size(), 1);
-        QCOMPARE(counts.failures[0].path, QFile::encodeName(t + "/a/b"));
+        QCOMPARE(counts.failures[0].path, QFile::encodeName(movedPath));
         QVERIFY(counts.failures[0].reading);
-        QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
-    }
-
-    // A flat folder has no sub-folder to come back from: the walk checks its place again
-    // every 64 removals, so a move loses at most that many entries.
-    void flatFolderMovedOutLosesAtMost64Entries()
-    {
-        const Sandbox box;
-        box.folder("flat");
-        QVERIFY(runShell(box.path("flat"), "for i in $(seq 100 399); do : > ._$i; done"));
-        const RuleMatcher matcher(defaultRules);
-        const std::atomic_bool stop{false};
-        CleanupWalk walk(matcher, stop);
-        int removed = 0;
-        walk.setRemovalListener([&](const QByteArray &, RemovedKind, qint64) {
-            if (removed++ == 0)
-                QVERIFY(QDir().rename(box.path("flat"), box.outside() + "/flat"));
-        });
-        const CleanupResults counts = cleanFolder(walk, box.target());
-        QVERIFY2(removed <= 64, qPrintable(QString::number(removed)));
-        QCOMPARE(QDir(box.outside() + "/flat").entryList(QDir::Files | QDir::Hidden).size(),
-                 300 - removed);
-        QCOMPARE(counts.failures.size(), 1);
         QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
     }
 
@@ -472,8 +468,10 @@ private slots:
         }
     }
 
-    // The same far below the folders the walk holds open: the climb back through ".." finds
-    // itself outside the target and gives the branch up, told, instead of removing names there.
+    // The same far below the folders the walk holds open, moved at a level that the walk has
+    // closed: before the place checks come round again, the climb back through ".." finds
+    // itself outside the target and gives the branch up, told, instead of removing names
+    // in the folder it climbed to.
     void climbingOutOfAMovedBranchStops()
     {
         const Sandbox box;
@@ -481,24 +479,24 @@ private slots:
                                        "mkdir \"d\" or die; chdir \"d\" or die } "
                                        "open(F, \">.DS_Store\") or die'"));
         QFile(box.outside() + "/.DS_Store").open(QIODevice::WriteOnly);
-        const QString level9 = box.target() + QString("/d").repeated(9);
+        const QString level20 = box.target() + QString("/d").repeated(20);
         const RuleMatcher matcher(defaultRules);
         const std::atomic_bool stop{false};
         CleanupWalk walk(matcher, stop);
         bool moved = false;
         walk.setRemovalListener([&](const QByteArray &, RemovedKind, qint64) {
             if (!moved)
-                QVERIFY(QDir().rename(level9 + "/d", box.outside() + "/d"));
+                QVERIFY(QDir().rename(level20 + "/d", box.outside() + "/d"));
             moved = true;
         });
         const CleanupResults counts = cleanFolder(walk, box.target());
         QVERIFY(moved);
-        // The deepest file, before the move, and the target's own one after the branch.
-        QCOMPARE(counts.filesRemoved, 2);
+        // The deepest file before the move; the 59 others of the moved levels 21 to 79,
+        // fewer than the 64 between two place checks; the target's own one after the branch.
+        QCOMPARE(counts.filesRemoved, 61);
         QVERIFY(!box.exists(".DS_Store"));
-        QVERIFY(QFile::exists(level9 + "/.DS_Store"));
+        QVERIFY(QFile::exists(level20 + "/.DS_Store"));
         QVERIFY(QFile::exists(box.outside() + "/.DS_Store"));
-        QVERIFY(QFile::exists(box.outside() + QString("/d").repeated(69) + "/.DS_Store"));
         QCOMPARE(counts.failures.size(), 1);
         QVERIFY(counts.failures[0].reason.contains("moved during the cleanup"));
         QVERIFY(QFile::decodeName(counts.failures[0].path).startsWith(box.target() + "/d"));
