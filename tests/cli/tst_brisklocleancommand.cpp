@@ -1117,6 +1117,8 @@ private slots:
                       QStringList{"--json", "--list", folder()} + notReached);
         QVERIFY(gate.holdOpening(pid_t(cleaner.processId())));
         QCOMPARE(::kill(pid_t(cleaner.processId()), SIGINT), 0);
+        // Released before the handler has run, the cleaner could finish every PATH first.
+        QVERIFY(waitUntilInterruptionTaken(pid_t(cleaner.processId())));
         gate.release();
         QVERIFY(cleaner.waitForFinished(60000));
 
