@@ -387,9 +387,9 @@ bool WalkRun::reopenParentOfTop()
 // Before the walk's first removal and again after every removalsBetweenPlaceChecks removals,
 // wherever they were: is the folder removed from still inside the target, or has it (or a
 // folder above it) been moved out meanwhile? One count for the whole walk bounds what goes
-// after a move without a look at every folder: a moved folder's entries, and those of every
-// folder below it, go only until the next look, as that look is made from inside it or the
-// walk has left it. Where the system cannot say, the climb back through ".." checks each
+// after a move without a look at every folder: a moved folder and the folders below it lose
+// at most that many entries, because the next look is made from inside it unless the walk has
+// left it by then. Where the system cannot say, the climb back through ".." checks each
 // folder's place later.
 bool WalkRun::topIsInPlace()
 {
