@@ -10,7 +10,6 @@
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestFiles.h"
 
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,15 +26,6 @@ void makeTrash(const QString &root, int folders, int filesPerFolder)
         for (int f = 0; f < filesPerFolder; ++f)
             QVERIFY(QFile(folder + QString("/%1").arg(f)).open(QIODevice::WriteOnly));
     }
-}
-
-qsizetype filesBelow(const QString &folder)
-{
-    qsizetype count = 0;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         it.hasNext(); it.next())
-        ++count;
-    return count;
 }
 
 // Runs the job to its end; the statuses it told, in order.

@@ -5,6 +5,7 @@
 #include "tests/common/ExtraMount.h"
 #include "tests/common/FuseMount.h"
 #include "tests/common/LoopVolume.h"
+#include "tests/common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -399,14 +400,7 @@ private slots:
         for (const char *name : {"a/b/c/d/.DS_Store", "a/b/._x", "a/.DS_Store", "z/.DS_Store"})
             box.file(name, 1);
         QVERIFY(runShell(box.path("a/b/c"), "for i in $(seq 100 399); do : > ._$i; done"));
-        const auto filesBelow = [](const QString &folder) {
-            int count = 0;
-            for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-                 it.hasNext(); it.next())
-                ++count;
-            return count;
-        };
-        const int filesMoved = filesBelow(box.path(moved));
+        const qsizetype filesMoved = filesBelow(box.path(moved));
         const QString movedTo = box.outside() + "/moved";
         const RuleMatcher matcher(defaultRules);
         const std::atomic_bool stop{false};
@@ -419,7 +413,7 @@ private slots:
         });
         const CleanupResults counts = cleanFolder(walk, box.target());
         const QString movedPath = box.path(moved);
-        const int lostAfterTheMove = int(removed.mid(1).filter(movedPath + '/').size());
+        const qsizetype lostAfterTheMove = removed.mid(1).filter(movedPath + '/').size();
         QVERIFY2(lostAfterTheMove <= 64, qPrintable(QString::number(lostAfterTheMove)));
         QCOMPARE(filesBelow(movedTo), filesMoved - 1 - lostAfterTheMove);
         QCOMPARE(filesBelow(box.target()), 0); // the rest of the target is cleaned
